@@ -1,0 +1,25 @@
+# Warnings for our own targets. TROVELLA_WERROR turns them into errors (the test build sets it).
+option(TROVELLA_WERROR "Treat compiler warnings as errors" OFF)
+
+function(trovella_warnings target)
+    if(MSVC)
+        target_compile_options(${target} PRIVATE /W4 /permissive-)
+        if(TROVELLA_WERROR)
+            target_compile_options(${target} PRIVATE /WX)
+        endif()
+    else()
+        target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+        if(TROVELLA_WERROR)
+            target_compile_options(${target} PRIVATE -Werror)
+        endif()
+    endif()
+endfunction()
+
+# AddressSanitizer and UndefinedBehaviorSanitizer for one target (GCC and Clang only).
+function(trovella_sanitize target)
+    if(NOT MSVC)
+        target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-sanitize-recover=all
+                                                 -fno-omit-frame-pointer)
+        target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+    endif()
+endfunction()
