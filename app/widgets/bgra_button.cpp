@@ -1,0 +1,418 @@
+// Trovella: the styled button, painted by us in three visual states.
+#include "widgets/bgra_button.h"
+
+#include "widgets/gamma_gradient.h"
+
+#include <QEnterEvent>
+#include <QFontMetrics>
+#include <QImage>
+#include <QKeySequence>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QtGlobal>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Room around the picture and caption of a button that sizes itself.
+constexpr int kAutoSizeExtraWidth = 24;
+constexpr int kAutoSizeExtraHeight = 8;
+
+QPointF PercentPoint(const QRectF& band, double xPercent, double yPercent) {
+    return {band.left() + band.width() * xPercent / 100.0, band.top() + band.height() * yPercent / 100.0};
+}
+
+// Fills `area` with a gradient whose points are placed in `band`; the area may reach beyond the band (under the
+// outline), where the gradient's end colours continue.
+void FillBand(QPainter& painter, const QRectF& area, const QRectF& band, const TBGRAGradient& gradient) {
+    if (area.isEmpty())
+        return;
+    const QPointF p1 = PercentPoint(band, gradient.Point1XPercent, gradient.Point1YPercent);
+    QPointF p2 = PercentPoint(band, gradient.Point2XPercent, gradient.Point2YPercent);
+    if (p1 == p2)
+        p2 += QPointF(0, 1);
+    painter.fillRect(area, GammaLinearGradient(p1, p2, gradient.StartColor, gradient.EndColor));
+}
+
+QPainterPath RoundedRect(const QRectF& rect, double rx, double ry) {
+    QPainterPath path;
+    if (rx <= 0 || ry <= 0)
+        path.addRect(rect);
+    else
+        path.addRoundedRect(rect, rx, ry);
+    return path;
+}
+
+// Paints the body's fill, cut to the rounded shape with smooth edges.
+void PaintFill(QPainter& painter, const QSize& size, const QSize& deviceSize, qreal ratio, const TBGRABody& body,
+               const TBGRALook& look) {
+    const int w = size.width();
+    const int h = size.height();
+    const QPainterPath shape = RoundedRect(QRectF(0, 0, w, h), look.RoundX, look.RoundY);
+
+    switch (body.Style) {
+    case TBGRABodyStyle::Clear:
+        return;
+    case TBGRABodyStyle::Solid:
+        painter.fillPath(shape, body.Color);
+        return;
+    case TBGRABodyStyle::Gradient:
+        break;
+    }
+
+    // The bands are laid out inside the outline; the upper band ends at a whole pixel and the lower band starts
+    // one pixel above that end, covering the upper band's last row.
+    const int border = std::max(0, look.BorderWidth);
+    const int innerTop = std::min(border, h);
+    const int innerHeight = std::max(0, h - 2 * border);
+    const int percent = std::clamp(body.Gradient1EndPercent, 0, 100);
+    const int upperEnd = innerTop + static_cast<int>(std::lround(percent * innerHeight / 100.0));
+    const int lowerTop = percent > 0 ? std::max(innerTop, upperEnd - 1) : innerTop;
+
+    QImage bands(deviceSize, QImage::Format_ARGB32_Premultiplied);
+    bands.setDevicePixelRatio(ratio);
+    bands.fill(Qt::transparent);
+    {
+        QPainter bandPainter(&bands);
+        if (percent > 0) {
+            const QRectF band(0, innerTop, w, upperEnd - innerTop);
+            const QRectF area(0, 0, w, percent < 100 ? upperEnd : h);
+            FillBand(bandPainter, area, band, body.Gradient1);
+        }
+        if (percent < 100) {
+            const QRectF band(0, lowerTop, w, innerTop + innerHeight - lowerTop);
+            const QRectF area(0, percent > 0 ? lowerTop : 0, w, h - (percent > 0 ? lowerTop : 0));
+            FillBand(bandPainter, area, band, body.Gradient2);
+        }
+
+        QImage mask(bands.size(), QImage::Format_ARGB32_Premultiplied);
+        mask.setDevicePixelRatio(ratio);
+        mask.fill(Qt::transparent);
+        {
+            QPainter maskPainter(&mask);
+            maskPainter.setRenderHint(QPainter::Antialiasing);
+            maskPainter.fillPath(shape, Qt::black);
+        }
+        bandPainter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        bandPainter.drawImage(QPointF(0, 0), mask);
+    }
+    painter.drawImage(QPointF(0, 0), bands);
+}
+
+void PaintOutlines(QPainter& painter, const QSize& size, const TBGRABody& body, const TBGRALook& look) {
+    const double w = size.width();
+    const double h = size.height();
+    painter.setBrush(Qt::NoBrush);
+    if (look.BorderWidth > 0) {
+        const double inset = look.BorderWidth / 2.0;
+        QPen pen(body.BorderColor, look.BorderWidth);
+        pen.setJoinStyle(Qt::MiterJoin);
+        painter.setPen(pen);
+        painter.drawPath(RoundedRect(QRectF(inset, inset, w - 2 * inset, h - 2 * inset),
+                                     std::max(0.0, look.RoundX - inset), std::max(0.0, look.RoundY - inset)));
+    }
+    if (body.LightWidth > 0) {
+        const double inset = std::max(0, look.BorderWidth) + body.LightWidth / 2.0;
+        if (w > 2 * inset && h > 2 * inset) {
+            QColor light = body.LightColor;
+            light.setAlphaF(light.alphaF() * std::clamp(body.LightOpacity, 0, 255) / 255.0);
+            QPen pen(light, body.LightWidth);
+            pen.setJoinStyle(Qt::MiterJoin);
+            painter.setPen(pen);
+            painter.drawPath(RoundedRect(QRectF(inset, inset, w - 2 * inset, h - 2 * inset),
+                                         std::max(0.0, look.RoundX - inset), std::max(0.0, look.RoundY - inset)));
+        }
+    }
+}
+
+} // namespace
+
+TBGRAButton::TBGRAButton(QWidget* parent) : QAbstractButton(parent), m_settings(StandardLook()) {
+    m_lookName = QStringLiteral("standard");
+    setFocusPolicy(Qt::NoFocus);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+}
+
+TBGRAButton::~TBGRAButton() = default;
+
+void TBGRAButton::setText(const QString& text) {
+    if (text == QAbstractButton::text())
+        return;
+    QAbstractButton::setText(text);
+    ContentChanged();
+}
+
+void TBGRAButton::setIcon(const QIcon& icon) {
+    QAbstractButton::setIcon(icon);
+    ContentChanged();
+}
+
+void TBGRAButton::setIconSize(const QSize& size) {
+    if (size == iconSize())
+        return;
+    QAbstractButton::setIconSize(size);
+    ContentChanged();
+}
+
+void TBGRAButton::setLook(const QString& name) {
+    const TBGRALook* named = LookNamed(name);
+    if (!named) {
+        qWarning("TBGRAButton: unknown look \"%s\"", qUtf8Printable(name));
+        return;
+    }
+    m_lookName = name.toLower();
+    ApplySettings(*named);
+}
+
+void TBGRAButton::setSettings(const TBGRALook& settings) {
+    m_lookName.clear();
+    ApplySettings(settings);
+}
+
+void TBGRAButton::setAutoSize(bool on) {
+    if (on == m_autoSize)
+        return;
+    m_autoSize = on;
+    if (on)
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    else
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    ApplyAutoSize();
+}
+
+void TBGRAButton::setStaticButton(bool on) {
+    TBGRALook settings = m_settings;
+    settings.StaticButton = on;
+    ApplySettings(settings);
+}
+
+void TBGRAButton::setGlyphMargin(int margin) {
+    TBGRALook settings = m_settings;
+    settings.GlyphMargin = margin;
+    ApplySettings(settings);
+}
+
+void TBGRAButton::ApplySettings(const TBGRALook& settings) {
+    if (settings == m_settings)
+        return;
+    m_settings = settings;
+    if (m_settings.StaticButton)
+        m_state = TState::Normal;
+    Invalidate();
+    updateGeometry();
+    ApplyAutoSize();
+}
+
+void TBGRAButton::ContentChanged() {
+    // Captions are shown as they stand: an ampersand is a character, not a keyboard shortcut.
+    setShortcut(QKeySequence());
+    SyncContent();
+    updateGeometry();
+    ApplyAutoSize();
+}
+
+void TBGRAButton::SyncContent() {
+    const qint64 iconKey = icon().cacheKey();
+    if (text() == m_renderedText && iconKey == m_renderedIconKey && iconSize() == m_renderedIconSize)
+        return;
+    m_renderedText = text();
+    m_renderedIconKey = iconKey;
+    m_renderedIconSize = iconSize();
+    Invalidate();
+}
+
+void TBGRAButton::Invalidate() {
+    ++m_generation;
+    update();
+}
+
+void TBGRAButton::ApplyAutoSize() {
+    if (!m_autoSize)
+        return;
+    const QSize wanted = sizeHint();
+    if (wanted != size())
+        resize(wanted);
+}
+
+QSize TBGRAButton::PictureSize() const {
+    return icon().isNull() ? QSize() : iconSize();
+}
+
+QSize TBGRAButton::AutoSizeOf(const TBGRALook& look, const QString& caption, const QSize& pictureSize) {
+    const bool hasPicture = !pictureSize.isEmpty();
+    int width = kAutoSizeExtraWidth;
+    int height = hasPicture ? pictureSize.height() : 0;
+    if (hasPicture)
+        width += pictureSize.width();
+    if (!caption.isEmpty()) {
+        const QFontMetrics metrics(look.BodyNormal.Font.ToQFont());
+        width += metrics.horizontalAdvance(caption);
+        if (hasPicture)
+            width += look.GlyphMargin;
+        height = std::max(height, metrics.height());
+    }
+    return {width, height + kAutoSizeExtraHeight};
+}
+
+QSize TBGRAButton::sizeHint() const {
+    return AutoSizeOf(m_settings, text(), PictureSize());
+}
+
+const TBGRABody& TBGRAButton::BodyFor(TState state) const {
+    switch (state) {
+    case TState::Hover:
+        return m_settings.BodyHover;
+    case TState::Clicked:
+        return m_settings.BodyClicked;
+    case TState::Normal:
+        break;
+    }
+    return m_settings.BodyNormal;
+}
+
+TBGRAButton::TState TBGRAButton::ShownState() const {
+    return m_settings.StaticButton ? TState::Normal : m_state;
+}
+
+QPixmap TBGRAButton::Render(TState shown, qreal ratio) const {
+    const QSize logical = size();
+    const QSize device(static_cast<int>(std::ceil(logical.width() * ratio)),
+                       static_cast<int>(std::ceil(logical.height() * ratio)));
+    QImage image(device, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+
+    const TBGRABody& body = BodyFor(shown);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    PaintFill(painter, logical, device, ratio, body, m_settings);
+    PaintOutlines(painter, logical, body, m_settings);
+
+    // Picture left of caption with the margin between them; the group centred, each part centred vertically.
+    const QFont font = body.Font.ToQFont();
+    const QString caption = text();
+    const QSize picture = PictureSize();
+    const bool hasPicture = !picture.isEmpty();
+    const int captionWidth = caption.isEmpty() ? 0 : QFontMetrics(font).horizontalAdvance(caption);
+    int groupWidth = captionWidth;
+    if (hasPicture)
+        groupWidth += picture.width() + (caption.isEmpty() ? 0 : m_settings.GlyphMargin);
+    const int shift = shown == TState::Clicked ? 1 : 0;
+    int x = (logical.width() - groupWidth) / 2 + shift;
+    if (hasPicture) {
+        const QRect target(QPoint(x, (logical.height() - picture.height()) / 2 + shift), picture);
+        icon().paint(&painter, target, Qt::AlignCenter, isEnabled() ? QIcon::Normal : QIcon::Disabled);
+        x += picture.width() + m_settings.GlyphMargin;
+    }
+    if (!caption.isEmpty()) {
+        painter.setFont(font);
+        painter.setPen(body.Font.Color);
+        const QRect box(x, shift, captionWidth, logical.height());
+        painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip, caption);
+    }
+    painter.end();
+    return QPixmap::fromImage(std::move(image));
+}
+
+void TBGRAButton::paintEvent(QPaintEvent*) {
+    if (width() <= 0 || height() <= 0)
+        return;
+    SyncContent();
+    const TState shown = ShownState();
+    const qreal ratio = devicePixelRatioF();
+    TRendered& rendered = m_rendered[static_cast<std::size_t>(shown)];
+    if (rendered.Generation != m_generation || rendered.Ratio != ratio || rendered.Picture.isNull()) {
+        rendered.Picture = Render(shown, ratio);
+        rendered.Generation = m_generation;
+        rendered.Ratio = ratio;
+        ++m_renderCount;
+    }
+    QPainter painter(this);
+    painter.setOpacity(std::clamp(m_settings.GlobalOpacity, 0, 255) / 255.0);
+    painter.drawPixmap(QPointF(0, 0), rendered.Picture);
+}
+
+void TBGRAButton::resizeEvent(QResizeEvent* event) {
+    QAbstractButton::resizeEvent(event);
+    Invalidate();
+}
+
+void TBGRAButton::changeEvent(QEvent* event) {
+    QAbstractButton::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange)
+        Invalidate();
+}
+
+void TBGRAButton::hideEvent(QHideEvent* event) {
+    // A hidden button has no pointer over it; it shows its normal body when it comes back.
+    m_pointerInside = false;
+    m_state = TState::Normal;
+    QAbstractButton::hideEvent(event);
+}
+
+void TBGRAButton::SetState(TState state) {
+    if (m_settings.StaticButton)
+        state = TState::Normal;
+    if (state == m_state)
+        return;
+    m_state = state;
+    update();
+}
+
+void TBGRAButton::PointerEntered() {
+    if (m_pointerInside)
+        return;
+    m_pointerInside = true;
+    SetState(TState::Hover);
+    emit mouseEntered();
+}
+
+void TBGRAButton::PointerLeft() {
+    if (!m_pointerInside)
+        return;
+    m_pointerInside = false;
+    SetState(TState::Normal);
+    emit mouseLeft();
+}
+
+void TBGRAButton::enterEvent(QEnterEvent* event) {
+    QAbstractButton::enterEvent(event);
+    PointerEntered();
+}
+
+void TBGRAButton::leaveEvent(QEvent* event) {
+    QAbstractButton::leaveEvent(event);
+    PointerLeft();
+}
+
+void TBGRAButton::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        m_pointerInside = true;
+        SetState(TState::Clicked);
+    }
+    QAbstractButton::mousePressEvent(event);
+}
+
+void TBGRAButton::mouseReleaseEvent(QMouseEvent* event) {
+    // The state settles before the click is reported: a click handler may run a modal loop.
+    if (event->button() == Qt::LeftButton && m_state == TState::Clicked)
+        SetState(TState::Hover);
+    QAbstractButton::mouseReleaseEvent(event);
+}
+
+void TBGRAButton::mouseMoveEvent(QMouseEvent* event) {
+    // While the left button is held the toolkit holds back leave and enter events until the release; follow the
+    // pointer here so that dragging off the button shows the normal body at once.
+    if (event->buttons() & Qt::LeftButton) {
+        const bool inside = rect().contains(event->position().toPoint());
+        if (inside && !m_pointerInside)
+            PointerEntered();
+        else if (!inside && m_pointerInside)
+            PointerLeft();
+    }
+    QAbstractButton::mouseMoveEvent(event);
+}

@@ -1,0 +1,63 @@
+// Trovella widget tests: the image list.
+#include "widgets/bgra_image_list.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QPixmap Solid(QSize size, const QColor& colour) {
+    QPixmap picture(size);
+    picture.fill(colour);
+    return picture;
+}
+
+QSize LogicalSize(const QPixmap& picture) {
+    return (picture.deviceIndependentSize()).toSize();
+}
+
+} // namespace
+
+TEST(BGRAImageList, NumbersPicturesInOrderAtTheListsSize) {
+    TBGRAImageList list(QStringLiteral("Photodune"), QSize(80, 80));
+    EXPECT_EQ(list.Name(), QStringLiteral("Photodune"));
+    EXPECT_EQ(list.Width(), 80);
+    EXPECT_EQ(list.Height(), 80);
+    EXPECT_EQ(list.Count(), 0);
+
+    const QColor colours[] = {Qt::red, Qt::green, Qt::blue};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(list.Add(Solid(QSize(80, 80), colours[i])), i);
+    EXPECT_EQ(list.Count(), 3);
+    for (int i = 0; i < 3; ++i) {
+        const QPixmap picture = list.Picture(i);
+        EXPECT_EQ(LogicalSize(picture), QSize(80, 80));
+        EXPECT_EQ(picture.toImage().pixelColor(40, 40), colours[i]) << "picture " << i;
+        EXPECT_FALSE(list.Icon(i).isNull());
+        EXPECT_EQ(list.Icon(i).pixmap(QSize(80, 80)).toImage().pixelColor(10, 10), colours[i]);
+    }
+    for (int bad : {-1, 3, 100}) {
+        EXPECT_TRUE(list.Picture(bad).isNull());
+        EXPECT_TRUE(list.Icon(bad).isNull());
+    }
+}
+
+// Pictures of another size are fitted: scaled keeping their proportions and centred on transparency.
+TEST(BGRAImageList, FitsOtherSizes) {
+    TBGRAImageList list(QStringLiteral("Stars"), QSize(32, 32));
+    list.Add(Solid(QSize(64, 32), Qt::red)); // wider: fills the width, half the height, centred
+    list.Add(QIcon(Solid(QSize(8, 8), Qt::blue)));
+
+    const QImage wide = list.Picture(0).toImage().convertToFormat(QImage::Format_ARGB32);
+    EXPECT_EQ(LogicalSize(list.Picture(0)), QSize(32, 32));
+    EXPECT_EQ(wide.pixelColor(16, 16), QColor(Qt::red));
+    EXPECT_EQ(wide.pixelColor(0, 9), QColor(Qt::red));
+    EXPECT_EQ(qAlpha(wide.pixel(16, 2)), 0);
+    EXPECT_EQ(qAlpha(wide.pixel(16, 29)), 0);
+
+    const QImage small = list.Picture(1).toImage().convertToFormat(QImage::Format_ARGB32);
+    EXPECT_EQ(LogicalSize(list.Picture(1)), QSize(32, 32));
+    EXPECT_EQ(small.pixelColor(1, 1), QColor(Qt::blue)) << "a small picture is scaled up to the list's size";
+}
