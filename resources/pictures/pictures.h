@@ -1,0 +1,42 @@
+// Trovella: the program's pictures and the top lists' thumbnails, as icons and pixmaps.
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+// Registers the pictures and thumbnails with the resource system. The functions below call it themselves; only
+// code that opens ":/pictures/..." or ":/thumbnails/..." directly must call it first. Calling it again is harmless.
+void InitPictures();
+
+// Names of the hand-drawn pictures, such as "star" or "program_icon".
+QStringList PictureNames();
+
+// Resource path of a picture: ":/pictures/<name>.svg". The name may carry the ".svg" ending or not.
+QString PicturePath(QStringView name);
+
+// An icon drawn from the picture's SVG at whatever size and device pixel ratio it is asked for. Null for an
+// unknown name.
+QIcon PictureIcon(QStringView name);
+
+// The picture rendered to size × dpr device pixels, with that device pixel ratio set. Null for an unknown name
+// or an empty size.
+QPixmap PicturePixmap(QStringView name, QSize size, qreal dpr = 1.0);
+
+// The eight thumbnail lists in top-list order: "Activeden", "Audiojungle", "Themeforest", "Videohive",
+// "Graphicsriver", "ThreeDOcean", "Codecanyon", "Photodune".
+QStringList ThumbnailLists();
+
+// Side of a thumbnail in device-independent pixels.
+inline constexpr int ThumbnailSide = 80;
+
+// Number of thumbnails in a list; 0 for an unknown list.
+int ThumbnailCount(QStringView list);
+
+// Thumbnail `index` of a list, 80 × 80 at dpr 1; with a dpr above 1 the 160 × 160 picture with device pixel
+// ratio 2. Null when the list or the index is unknown. The thumbnail at `index` belongs to the entry at the same
+// position of the list's top list.
+QPixmap Thumbnail(QStringView list, int index, qreal dpr = 1.0);
