@@ -95,6 +95,7 @@ void Text(QPainter& p, const QRectF& box, const QString& text, double pixelSize,
 // Each group of motifs draws its own; a group answers false for a motif that is not one of its own.
 bool DrawGadgetMotif(QPainter& p, Motif motif, const MotifColours& c, std::uint32_t variant, const QString& title);
 bool DrawNatureMotif(QPainter& p, Motif motif, const MotifColours& c, std::uint32_t variant, const QString& title);
+bool DrawMediaMotif(QPainter& p, Motif motif, const MotifColours& c, std::uint32_t variant, const QString& title);
 bool DrawLifeMotif(QPainter& p, Motif motif, const MotifColours& c, std::uint32_t variant, const QString& title);
 bool DrawPrintMotif(QPainter& p, Motif motif, const MotifColours& c, std::uint32_t variant, const QString& title);
 bool DrawWebMotif(QPainter& p, Motif motif, const MotifColours& c, std::uint32_t variant, const QString& title);

@@ -39,6 +39,7 @@ constexpr std::array kRules = {
     Rule{"book", Motif::Book},
     Rule{"game", Motif::Gamepad},
     Rule{"fortunate", Motif::Clover},
+    Rule{"london skyscrapers", Motif::Skyline},
     Rule{"magazine news blognews blog", Motif::Newspaper},
     Rule{"card", Motif::BusinessCard},
     Rule{"business", Motif::Briefcase},
@@ -57,15 +58,16 @@ constexpr std::array kRules = {
     Rule{"movement", Motif::Wave},
     Rule{"flare burns", Motif::Flare},
     Rule{"transitions", Motif::Film},
+    Rule{"boxit extrusion", Motif::Cube},
     Rule{"photoshop psd", Motif::Layers},
+    Rule{"label", Motif::Tag},
+    Rule{"qr", Motif::Qr},
+    Rule{"iphone app", Motif::Phone},
     Rule{"admin adminus cms", Motif::Admin},
     Rule{"infocus focus", Motif::Aperture},
     Rule{"phoenicis fire", Motif::Flame},
     Rule{"striking", Motif::Bolt},
     Rule{"meteoro meteor", Motif::Meteor},
-    Rule{"boxit extrusion", Motif::Cube},
-    Rule{"london skyscrapers", Motif::Skyline},
-    Rule{"label", Motif::Tag},
     Rule{"classic", Motif::Reel},
     Rule{"smoke", Motif::Smoke},
     Rule{"spectrum", Motif::Spectrum},
@@ -92,9 +94,7 @@ constexpr std::array kRules = {
     Rule{"form quform", Motif::Form},
     Rule{"newsletter", Motif::Envelope},
     Rule{"menu ubermenu", Motif::Menu},
-    Rule{"qr", Motif::Qr},
     Rule{"lightbox", Motif::Lightbox},
-    Rule{"iphone app", Motif::Phone},
     Rule{"font", Motif::Font},
     Rule{"shortcodes", Motif::Brackets},
     Rule{"structurer blueprinter", Motif::Blueprint},
@@ -155,8 +155,8 @@ const char* MotifName(Motif motif) {
 void DrawMotif(QPainter& p, Motif motif, const MotifColours& c, std::uint32_t variant, const QString& title) {
     p.save();
     const bool drawn = DrawGadgetMotif(p, motif, c, variant, title) || DrawNatureMotif(p, motif, c, variant, title) ||
-                       DrawLifeMotif(p, motif, c, variant, title) || DrawPrintMotif(p, motif, c, variant, title) ||
-                       DrawWebMotif(p, motif, c, variant, title);
+                       DrawLifeMotif(p, motif, c, variant, title) || DrawMediaMotif(p, motif, c, variant, title) ||
+                       DrawPrintMotif(p, motif, c, variant, title) || DrawWebMotif(p, motif, c, variant, title);
     p.restore();
     if (!drawn)
         DrawMonogram(p, c, title);

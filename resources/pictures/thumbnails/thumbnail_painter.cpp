@@ -70,7 +70,7 @@ QFont CaptionFont(int scale) {
                       QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Liberation Sans")});
     font.setStyleHint(QFont::SansSerif);
     font.setBold(true);
-    font.setPixelSize(10 * scale);
+    font.setPixelSize(9 * scale);
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }
@@ -100,6 +100,21 @@ qsizetype FillLines(const QStringList& words, const QFontMetricsF& metrics, doub
     return used;
 }
 
+// A cut caption should not end in a mark or a small word that leads nowhere ("Shaders for").
+QString WithoutTrailingMarks(QString line) {
+    static const QStringList smallWords = {QStringLiteral("a"),   QStringLiteral("an"),   QStringLiteral("and"),
+                                           QStringLiteral("for"), QStringLiteral("of"),   QStringLiteral("the"),
+                                           QStringLiteral("to"),  QStringLiteral("with"), QStringLiteral("yet")};
+    for (;;) {
+        while (!line.isEmpty() && QStringView(u" -:/+&(,").contains(line.back()))
+            line.chop(1);
+        const qsizetype space = line.lastIndexOf(u' ');
+        if (space < 0 || !smallWords.contains(line.mid(space + 1).toLower()))
+            return line;
+        line.truncate(space);
+    }
+}
+
 QString CaptionAtScale(const QString& title, int scale) {
     const QFontMetricsF metrics(CaptionFont(scale));
     const double width = kCaptionWidth * scale;
@@ -109,26 +124,38 @@ QString CaptionAtScale(const QString& title, int scale) {
     if (FillLines(words, metrics, width, &lines) == words.size())
         return lines.join(u'\n');
 
-    // Too long: the name before a dash, colon, full stop or bracket usually says it, when it is more than a
-    // bare word (two HDRi sets differ only after the dash).
+    // Too long. The name before a dash, colon, full stop or bracket usually says it: alone when it is a few words,
+    // with the first words after it when it is a bare name ("HDRi" alone would not tell two sets apart).
     for (const QString& separator : {QStringLiteral(" - "), QStringLiteral(": "), QStringLiteral(". "),
-                                    QStringLiteral(" ("), QStringLiteral(" / ")}) {
+                                     QStringLiteral(" ("), QStringLiteral(" / ")}) {
         const qsizetype at = simplified.indexOf(separator);
         if (at <= 0)
             continue;
         const QStringList head = simplified.left(at).split(u' ', Qt::SkipEmptyParts);
-        if (head.size() >= 2 && FillLines(head, metrics, width, &lines) == head.size())
-            return lines.join(u'\n');
+        if (head.size() >= 2) {
+            if (FillLines(head, metrics, width, &lines) == head.size())
+                return lines.join(u'\n');
+            continue;
+        }
+        if (metrics.horizontalAdvance(head[0]) > width)
+            continue;
+        const QString tail = simplified.mid(at + separator.size());
+        QString second;
+        for (const QString& word : tail.split(u' ', Qt::SkipEmptyParts)) {
+            const QString candidate = second.isEmpty() ? word : second + u' ' + word;
+            if (metrics.horizontalAdvance(candidate) > width)
+                break;
+            second = candidate;
+        }
+        second = WithoutTrailingMarks(second);
+        return second.isEmpty() ? head[0] : head[0] + u'\n' + second;
     }
 
-    // Otherwise as many words as fit, without a dangling separator at the end.
+    // Otherwise as many words as fit, without a dangling mark at the end.
     FillLines(words, metrics, width, &lines);
-    if (lines.isEmpty()) // one word wider than the band: it is cut by the painter
+    if (lines.isEmpty()) // one word wider than the band: the painter cuts it
         return words.value(0);
-    QString& last = lines.last();
-    while (last.endsWith(u'-') || last.endsWith(u':') || last.endsWith(u'/') || last.endsWith(u'+') ||
-           last.endsWith(u'&') || last.endsWith(u' ') || last.endsWith(u'(') || last.endsWith(u','))
-        last.chop(1);
+    lines.last() = WithoutTrailingMarks(lines.last());
     return lines.join(u'\n');
 }
 

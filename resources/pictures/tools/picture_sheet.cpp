@@ -1,6 +1,7 @@
 // Trovella: renders the pictures and thumbnails onto one sheet to look at them, or one picture to a PNG file.
-//   trovella_picture_sheet sheet OUT.png [SVG_DIR]   every picture at its sizes, 4x enlarged, and every thumbnail;
-//                                                    with SVG_DIR the SVG files are read from there, not the build
+//   trovella_picture_sheet icons OUT.png [SVG_DIR]   every picture at its sizes and 4x enlarged; with SVG_DIR the
+//                                                    SVG files are read from there rather than from the build
+//   trovella_picture_sheet thumbnails OUT.png [2x] [LIST...]   the thumbnails, all lists or those named
 //   trovella_picture_sheet render NAME SIZE OUT.png  one picture at SIZE × SIZE pixels
 #include "pictures.h"
 
@@ -41,39 +42,28 @@ QImage Render(const QString& svgDir, const QString& name, int side) {
     return image;
 }
 
-int Sheet(const QString& out, const QString& svgDir) {
+// Every picture at the sizes it is shown, on light and on dark ground, then enlarged four times without smoothing.
+int IconSheet(const QString& out, const QString& svgDir) {
     constexpr int zoom = 4;
-    constexpr int rowGap = 14;
+    constexpr int rowGap = 12;
     int height = 10;
     for (const auto& [name, sizes] : kShownSizes)
-        height += std::max(sizes.back() * zoom, 40) + rowGap;
-    const QStringList lists = ThumbnailLists();
-    constexpr int perRow = 14;
-    constexpr int cell = 88;
-    int thumbRows = 0;
-    for (const QString& list : lists)
-        thumbRows += (ThumbnailCount(list) + perRow - 1) / perRow;
-    const int width = std::max(1300, perRow * cell + 20);
-    const int thumbsTop = height;
-    height += thumbRows * cell + lists.size() * 20 + 10;
-
-    QImage sheet(width, height, QImage::Format_ARGB32_Premultiplied);
+        height += std::max(std::min(sizes.back(), 64) * zoom, 2 * sizes.back() + 12) + rowGap;
+    QImage sheet(1000, height, QImage::Format_ARGB32_Premultiplied);
     sheet.fill(QColor(0xDD, 0xDD, 0xDD));
     QPainter painter(&sheet);
-    QFont font("DejaVu Sans");
+    QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(11);
     painter.setFont(font);
 
     int y = 10;
     for (const auto& [name, sizes] : kShownSizes) {
-        const int rowHeight = std::max(sizes.back() * zoom, 40);
         painter.setPen(Qt::black);
         painter.drawText(10, y + 12, name);
         int x = 130;
-        // Each size on light and on dark ground at its real size, then enlarged without smoothing.
         for (int side : sizes) {
             const QImage image = Render(svgDir, name, side);
-            painter.fillRect(x - 2, y - 2, side + 4, side + 4, QColor(0xEE, 0xEE, 0xEE));
+            painter.fillRect(x - 2, y - 2, side + 4, side + 4, QColor(0xF2, 0xF2, 0xF2));
             painter.drawImage(x, y, image);
             painter.fillRect(x - 2, y + side + 4, side + 4, side + 4, QColor(0x64, 0x64, 0x64));
             painter.drawImage(x, y + side + 6, image);
@@ -87,22 +77,41 @@ int Sheet(const QString& out, const QString& svgDir) {
             painter.drawImage(x, y, big);
             x += big.width() + 10;
         }
-        y += rowHeight + rowGap;
+        y += std::max(std::min(sizes.back(), 64) * zoom, 2 * sizes.back() + 12) + rowGap;
     }
+    painter.end();
+    return sheet.save(out) ? 0 : 1;
+}
 
-    y = thumbsTop;
+// The thumbnails of the lists named (all when none is), as the list view shows them on its dark ground,
+// optionally enlarged.
+int ThumbnailSheet(const QString& out, QStringList lists, int zoom) {
+    if (lists.isEmpty())
+        lists = ThumbnailLists();
+    constexpr int perRow = 10;
+    const int cell = (ThumbnailSide + 8) * zoom;
+    int height = 10;
+    for (const QString& list : lists)
+        height += 20 + (ThumbnailCount(list) + perRow - 1) / perRow * cell;
+    QImage sheet(perRow * cell + 20, height, QImage::Format_ARGB32_Premultiplied);
+    sheet.fill(QColor(0x64, 0x64, 0x64));
+    QPainter painter(&sheet);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(12);
+    painter.setFont(font);
+    int y = 10;
     for (const QString& list : lists) {
-        painter.setPen(Qt::black);
-        painter.drawText(10, y + 14, QStringLiteral("%1 (%2)").arg(list).arg(ThumbnailCount(list)));
-        y += 20;
         const int count = ThumbnailCount(list);
+        painter.setPen(Qt::white);
+        painter.drawText(10, y + 14, QStringLiteral("%1 (%2)").arg(list).arg(count));
+        y += 20;
         for (int i = 0; i < count; ++i) {
-            const int cx = 10 + (i % perRow) * cell;
-            const int cy = y + (i / perRow) * cell;
-            painter.fillRect(cx, cy, cell - 4, cell - 4, QColor(0x64, 0x64, 0x64));
-            painter.drawPixmap(cx + 2, cy + 2, Thumbnail(list, i));
+            const QImage image = Thumbnail(list, i, zoom > 1 ? 2.0 : 1.0).toImage();
+            const QRect target(10 + (i % perRow) * cell, y + (i / perRow) * cell, ThumbnailSide * zoom,
+                               ThumbnailSide * zoom);
+            painter.drawImage(target, image);
         }
-        y += ((count + perRow - 1) / perRow) * cell;
+        y += (count + perRow - 1) / perRow * cell;
     }
     painter.end();
     return sheet.save(out) ? 0 : 1;
@@ -115,8 +124,12 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() >= 3 && args[1] == "sheet")
-        return Sheet(args[2], args.size() > 3 ? args[3] : QString());
+    if (args.size() >= 3 && args[1] == "icons")
+        return IconSheet(args[2], args.size() > 3 ? args[3] : QString());
+    if (args.size() >= 3 && args[1] == "thumbnails") {
+        const bool zoomed = args.size() > 3 && args[3] == "2x";
+        return ThumbnailSheet(args[2], args.mid(zoomed ? 4 : 3), zoomed ? 2 : 1);
+    }
     if (args.size() == 5 && args[1] == "render") {
         const int side = args[3].toInt();
         const QPixmap pixmap = PicturePixmap(args[2], QSize(side, side));
@@ -126,6 +139,8 @@ int main(int argc, char** argv) {
         }
         return pixmap.save(args[4]) ? 0 : 1;
     }
-    std::fprintf(stderr, "Usage: %s sheet OUT.png [SVG_DIR] | render NAME SIZE OUT.png\n", argv[0]);
+    std::fprintf(stderr,
+                 "Usage: %s icons OUT.png [SVG_DIR] | thumbnails OUT.png [2x] [LIST...] | render NAME SIZE OUT.png\n",
+                 argv[0]);
     return 2;
 }
