@@ -1,0 +1,76 @@
+#include "tree_dump.h"
+
+#include <cstdio>
+
+std::string Escaped(const std::string& bytes) {
+    std::string out;
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\r')
+            out += "\\r";
+        else if (c == '\n')
+            out += "\\n";
+        else if (c == '\t')
+            out += "\\t";
+        else if (byte < 32 || byte > 126) {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\x%02X", byte);
+            out += hex;
+        } else
+            out += c;
+    }
+    return out;
+}
+
+namespace {
+
+std::string Attributes(const TCatalogXMLProps& props) {
+    if (props.Count() == 0)
+        return {};
+    std::string out = "[";
+    for (int i = 0; i < props.Count(); ++i) {
+        const TCatalogXMLProp* prop = props.Item(i);
+        if (i > 0)
+            out += ' ';
+        if (!prop->NameSpace().empty())
+            out += prop->NameSpace() + ":";
+        out += prop->Name() + "=\"" + Escaped(prop->Value()) + "\"";
+    }
+    return out + "]";
+}
+
+} // namespace
+
+std::string Dump(const TCatalogXMLElem& element) {
+    if (dynamic_cast<const TCatalogXMLElemText*>(&element))
+        return "'" + Escaped(element.Value()) + "'";
+    if (dynamic_cast<const TCatalogXMLElemCData*>(&element))
+        return "CDATA'" + Escaped(element.Value()) + "'";
+    if (dynamic_cast<const TCatalogXMLElemComment*>(&element))
+        return "!--'" + Escaped(element.Value()) + "'";
+    if (dynamic_cast<const TCatalogXMLElemDocType*>(&element))
+        return "DOCTYPE'" + Escaped(element.Value()) + "'";
+    if (const auto* header = dynamic_cast<const TCatalogXMLElemHeader*>(&element))
+        return "?xml(" + header->Version() + "," + header->Encoding() + "," + (header->Standalone() ? "yes" : "no") +
+               ")";
+    if (dynamic_cast<const TCatalogXMLElemSheet*>(&element))
+        return "?sheet" + Attributes(*element.Properties());
+    std::string out = Escaped(element.FullName()) + Attributes(*element.Properties());
+    if (!element.Value().empty())
+        out += "=\"" + Escaped(element.Value()) + "\"";
+    const TCatalogXMLElems* children = element.Items();
+    if (children->Count() > 0) {
+        out += '{';
+        for (int i = 0; i < children->Count(); ++i)
+            out += (i > 0 ? " " : "") + Dump(*children->Item(i));
+        out += '}';
+    }
+    return out;
+}
+
+std::string Dump(const TCatalogXML& document) {
+    std::string out;
+    for (int i = 0; i < document.Prolog()->Count(); ++i)
+        out += Dump(*document.Prolog()->Item(i)) + " ";
+    return out + Dump(*document.Root());
+}
