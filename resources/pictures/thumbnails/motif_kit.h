@@ -83,6 +83,9 @@ inline QColor Alpha(QColor colour, int alpha) {
     return colour;
 }
 
+// A little landscape, sky, sun and two hills, filling `r`: the picture inside frames, screens and slides.
+void Landscape(QPainter& p, const QRectF& r, int hue);
+
 // A colour from the variant, one of a few that read well on any ground.
 QColor Bright(std::uint32_t variant);
 

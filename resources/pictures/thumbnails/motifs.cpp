@@ -179,6 +179,18 @@ QPainterPath StarPath(QPointF centre, double outer, double inner, int points, do
     return path;
 }
 
+void Landscape(QPainter& p, const QRectF& r, int hue) {
+    p.save();
+    p.setClipRect(r);
+    p.fillRect(r, Vertical(r.top(), r.bottom(), QColor::fromHsv(hue, 150, 250), QColor::fromHsv(hue, 40, 255)));
+    const double w = r.width();
+    const double h = r.height();
+    Shape(p, Ellipse(r.left() + w * 0.72, r.top() + h * 0.3, h * 0.14, h * 0.14), QColor(0xFF, 0xD8, 0x40));
+    Shape(p, Ellipse(r.left() + w * 0.25, r.bottom() + h * 0.1, w * 0.5, h * 0.55), QColor(0x4C, 0xA8, 0x44));
+    Shape(p, Ellipse(r.left() + w * 0.85, r.bottom() + h * 0.15, w * 0.45, h * 0.45), QColor(0x3A, 0x88, 0x38));
+    p.restore();
+}
+
 QColor Bright(std::uint32_t variant) {
     static const std::array<QRgb, 6> colours = {0xFFC933, 0xFF6F5E, 0x4FD1C5, 0x7FD858, 0xB48CFF, 0x5DB8FF};
     return QColor(colours[variant % colours.size()]);
