@@ -1,5 +1,5 @@
-// Replays the fuzzer's seed corpus through Load under the sanitizers: each input loads or fails with
-// ECatalogXMLError, and a tree that loaded can be walked.
+// Replays the fuzzer's seed corpus under the sanitizers, with the fuzzer's own checks: each input loads or fails
+// with ECatalogXMLError, the same from a memory stream as from any other stream, and the same when loaded again.
 #include "CatalogXML.h"
 #include "memory_stream.h"
 #include "tree_dump.h"
@@ -9,11 +9,24 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 
 namespace {
 
-TEST(CatalogXMLCorpus, EverySeedLoadsOrFailsCleanly) {
+// The failure message (empty when it loaded) and the tree that Load left.
+std::string Outcome(TCatalogXML& document, std::istream& stream) {
+    std::string failure;
+    try {
+        document.Load(stream);
+    } catch (const ECatalogXMLError& error) {
+        failure = error.what();
+        EXPECT_FALSE(failure.empty());
+    }
+    return failure + " | " + Dump(document);
+}
+
+TEST(CatalogXMLCorpus, EverySeedLoadsOrFailsTheSameWhateverTheStream) {
     int seeds = 0, loaded = 0;
     for (const auto& entry : std::filesystem::directory_iterator(TROVELLA_FUZZ_CORPUS_DIR)) {
         if (!entry.is_regular_file())
@@ -21,16 +34,17 @@ TEST(CatalogXMLCorpus, EverySeedLoadsOrFailsCleanly) {
         std::ifstream file(entry.path(), std::ios::binary);
         const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
         ++seeds;
+
         TCatalogXML document;
-        TMemoryStream stream(bytes);
-        try {
-            document.Load(stream);
-            ++loaded;
-        } catch (const ECatalogXMLError& error) {
-            EXPECT_NE(std::string(error.what()), "") << entry.path();
-        }
-        // A partial tree after a failure is as walkable as a whole one.
-        EXPECT_FALSE(Dump(document).empty() && document.Root()->Items()->Count() != 0) << entry.path();
+        TMemoryStream memory(bytes);
+        const std::string outcome = Outcome(document, memory);
+        loaded += outcome.starts_with(" | ");
+
+        TCatalogXML other;
+        std::istringstream string(bytes);
+        EXPECT_EQ(Outcome(other, string), outcome) << entry.path();
+        TMemoryStream again(bytes);
+        EXPECT_EQ(Outcome(document, again), outcome) << entry.path();
     }
     EXPECT_GE(seeds, 10) << "the seed corpus is missing";
     EXPECT_GT(loaded, 0);
