@@ -1,0 +1,111 @@
+# Installation and packaging of the program: where a desktop finds it, and the Debian package.
+# One reverse-DNS id names the desktop entry, the AppStream component and the icon; the program announces the same
+# id with QGuiApplication::setDesktopFileName.
+include(GNUInstallDirs)
+
+set(TROVELLA_APP_ID net.marlowdene.Trovella)
+set(TROVELLA_MAKER "Marlowdene Studio")
+set(TROVELLA_PROGRAM_SVG ${PROJECT_SOURCE_DIR}/resources/pictures/svg/program_icon.svg)
+set(TROVELLA_ICON_SIZES 16 22 24 32 48 64 128 256)
+set(packaging_dir ${PROJECT_SOURCE_DIR}/packaging)
+set(packaging_build_dir ${PROJECT_BINARY_DIR}/packaging)
+
+# The icon bitmaps are drawn from the SVG at build time by a tool of our own.
+add_executable(trovella_icon_renderer ${packaging_dir}/icon_renderer.cpp)
+target_link_libraries(trovella_icon_renderer PRIVATE Qt6::Gui Qt6::Svg)
+set_target_properties(trovella_icon_renderer PROPERTIES AUTOMOC OFF AUTOUIC OFF)
+trovella_warnings(trovella_icon_renderer)
+
+set(TROVELLA_ICON_THEME_DIR ${packaging_build_dir}/hicolor)
+set(icon_pngs)
+foreach(size IN LISTS TROVELLA_ICON_SIZES)
+    list(APPEND icon_pngs ${TROVELLA_ICON_THEME_DIR}/${size}x${size}/apps/${TROVELLA_APP_ID}.png)
+endforeach()
+add_custom_command(
+    OUTPUT ${icon_pngs}
+    COMMAND trovella_icon_renderer ${TROVELLA_PROGRAM_SVG} png ${TROVELLA_ICON_THEME_DIR} ${TROVELLA_APP_ID}
+            ${TROVELLA_ICON_SIZES}
+    DEPENDS trovella_icon_renderer ${TROVELLA_PROGRAM_SVG}
+    COMMENT "Drawing the program icon in the theme sizes"
+    VERBATIM)
+add_custom_target(trovella_icons ALL DEPENDS ${icon_pngs})
+
+# The program itself. A macOS bundle goes to the top of the install tree, everything else to bin.
+install(TARGETS trovella
+    RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
+    BUNDLE DESTINATION .)
+
+if(UNIX AND NOT APPLE)
+    install(FILES ${packaging_dir}/${TROVELLA_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+    install(FILES ${packaging_dir}/${TROVELLA_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+    install(FILES ${TROVELLA_PROGRAM_SVG}
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+        RENAME ${TROVELLA_APP_ID}.svg)
+    foreach(size IN LISTS TROVELLA_ICON_SIZES)
+        install(FILES ${TROVELLA_ICON_THEME_DIR}/${size}x${size}/apps/${TROVELLA_APP_ID}.png
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+    endforeach()
+endif()
+
+# Windows: the icon and the version block in the executable's resources. Qt takes the icon named IDI_ICON1 as
+# the default window icon.
+if(WIN32)
+    set(TROVELLA_ICO ${packaging_build_dir}/trovella.ico)
+    add_custom_command(
+        OUTPUT ${TROVELLA_ICO}
+        COMMAND trovella_icon_renderer ${TROVELLA_PROGRAM_SVG} ico ${TROVELLA_ICO}
+        DEPENDS trovella_icon_renderer ${TROVELLA_PROGRAM_SVG}
+        COMMENT "Drawing the program icon for Windows"
+        VERBATIM)
+    configure_file(${packaging_dir}/trovella.rc.in ${packaging_build_dir}/trovella.rc @ONLY)
+    set_source_files_properties(${packaging_build_dir}/trovella.rc PROPERTIES OBJECT_DEPENDS ${TROVELLA_ICO})
+    target_sources(trovella PRIVATE ${packaging_build_dir}/trovella.rc ${TROVELLA_ICO})
+endif()
+
+# macOS: the bundle's Info.plist entries and its icon.
+if(APPLE)
+    set(TROVELLA_ICNS ${packaging_build_dir}/trovella.icns)
+    add_custom_command(
+        OUTPUT ${TROVELLA_ICNS}
+        COMMAND trovella_icon_renderer ${TROVELLA_PROGRAM_SVG} icns ${TROVELLA_ICNS}
+        DEPENDS trovella_icon_renderer ${TROVELLA_PROGRAM_SVG}
+        COMMENT "Drawing the program icon for macOS"
+        VERBATIM)
+    set_source_files_properties(${TROVELLA_ICNS} PROPERTIES MACOSX_PACKAGE_LOCATION Resources)
+    target_sources(trovella PRIVATE ${TROVELLA_ICNS})
+    set_target_properties(trovella PROPERTIES
+        OUTPUT_NAME Trovella
+        MACOSX_BUNDLE_GUI_IDENTIFIER ${TROVELLA_APP_ID}
+        MACOSX_BUNDLE_BUNDLE_NAME Trovella
+        MACOSX_BUNDLE_BUNDLE_VERSION ${PROJECT_VERSION}
+        MACOSX_BUNDLE_SHORT_VERSION_STRING ${PROJECT_VERSION}
+        MACOSX_BUNDLE_ICON_FILE trovella.icns
+        MACOSX_BUNDLE_COPYRIGHT "${TROVELLA_MAKER}")
+endif()
+
+# The Debian package. Library dependencies come from dpkg-shlibdeps; what the program loads at run time without
+# linking it is named here.
+set(CPACK_PACKAGE_NAME trovella)
+set(CPACK_PACKAGE_VENDOR "${TROVELLA_MAKER}")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Trovella helps web developers, graphic designers and casual users find resources on eight online marketplaces \
+for digital goods. Pick a section and a sub-category, and the matching categories appear as large icons; a double \
+click opens one in the web browser. Lists of popular items, a tag search and the marketplaces' home pages are one \
+click away.")
+set(CPACK_PACKAGE_HOMEPAGE_URL "https://www.marlowdene.net")
+set(CPACK_PACKAGE_CONTACT "${TROVELLA_MAKER} <trovella@marlowdene.net>")
+set(CPACK_STRIP_FILES ON)
+if(UNIX AND NOT APPLE)
+    set(CPACK_GENERATOR DEB)
+endif()
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION web)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The SVG pictures are read through Qt's SVG image and icon-engine plugins, which are loaded, not linked.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6 (>= ${Qt6_VERSION_MAJOR}.${Qt6_VERSION_MINOR})")
+# xdg-open hands addresses to the browser; fonts-wine brings Tahoma's metrics (the program falls back to DejaVu Sans).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, fonts-wine, fonts-dejavu-core")
+include(CPack)
