@@ -1,4 +1,10 @@
 // Trovella: the program entry.
-#include "main_form.h"
+#include <QApplication>
 
-int main(int argc, char* argv[]) { return TrovellaMain(argc, argv); }
+#include "program.h"
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    CreateForms();
+    return QApplication::exec();
+}

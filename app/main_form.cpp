@@ -1,13 +1,573 @@
-// Trovella: the main window.
+// The main window: the section buttons, the column of sub-category buttons, the entry list, search and sharing.
 #include "main_form.h"
 
-#include <QApplication>
+#include <QEvent>
+#include <QMessageBox>
+#include <QResizeEvent>
+#include <QWindow>
 
-int TrovellaMain(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Trovella"));
-    window.resize(800, 480);
-    window.show();
-    return app.exec();
+#include <algorithm>
+#include <array>
+
+#include "CatalogXML.h"
+#include "addresses.h"
+#include "catalogs.h"
+#include "info_box.h"
+#include "pictures.h"
+#include "platform/open_url.h"
+#include "platform/resource_table.h"
+#include "platform/screen.h"
+#include "settings.h"
+#include "widgets/bgra_image_list.h"
+#include "widgets/fonts.h"
+
+std::unique_ptr<TCatalogXML> ItemsDocument;
+std::unique_ptr<TCatalogXML> ExtraDocument;
+TCatalogXMLElem* CurrentCategory = nullptr;
+TCatalogXMLElem* CurrentTopList = nullptr;
+
+TMainForm* MainForm = nullptr;
+TInfoBox* InfoBox = nullptr;
+
+namespace {
+
+// The catalogs are in the resource table before any window exists. Their bytes are constant-initialised, so this
+// is safe whatever order the modules are initialised in.
+const bool CatalogsRegistered = [] {
+    RegisterResource("Items", "XML", {ItemsCatalogText()});
+    RegisterResource("Extra", "XML", {ExtraCatalogText()});
+    return true;
+}();
+
+// The page of the top lists; the others are the five sections.
+constexpr int TopItemsPage = 5;
+
+// The client size the window is designed for; controls anchored to the bottom keep their distance to it.
+constexpr int DesignedHeight = 480;
+constexpr int DesignedWidth = 800;
+
+// The width of the desktop on which the main window opens maximised.
+constexpr int MaximisingScreenWidth = 800;
+
+constexpr int TopBarHeight = 122;
+constexpr int SilverBarHeight = 32;
+constexpr int TabsBottomSpace = 50;
+constexpr int TabsMaxWidth = 275;
+constexpr int ZoneLeft = 275;
+constexpr int ZoneTopGap = 2;
+constexpr int ZoneBottomSpace = 85;
+constexpr int ColumnSpacing = 2;
+
+const char* const DefaultInfo =
+    "Select the category and sub-category...double click on the item and link will open in default web-browser";
+
+std::unique_ptr<TCatalogXML> LoadCatalog(const char* name) {
+    auto document = std::make_unique<TCatalogXML>();
+    const auto stream = OpenResource(name, "XML");
+    document->Load(*stream);
+    return document;
+}
+
+TCatalogXMLElem* RootChild(const TCatalogXML* document, const char* name) {
+    return document ? document->Root()->Items()->ItemNamed(name) : nullptr;
+}
+
+void FillList(TListView* view, TCatalogXMLElem* element, bool numberedPictures) {
+    view->clear();
+    if (!element)
+        return;
+    const int count = element->Items()->Count();
+    for (int i = 0; i < count; ++i) {
+        const std::string& caption = element->Items()->Item(i)->Value();
+        view->AddItem(QString::fromLatin1(caption.data(), static_cast<qsizetype>(caption.size())),
+                      numberedPictures ? i : 0);
+        // Each entry is painted before the next is added, so a long list visibly grows.
+        view->repaint();
+        view->update();
+    }
+}
+
+} // namespace
+
+TMainForm::TMainForm(QWidget* parent) : QWidget(parent) {
+    setupUi(this);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    m_bottomAnchored = {{InfoBtn, 0},   {CloseBtn, 0}, {InfoBtn1, 0}, {InfoBtn2, 0}, {InfoBtn3, 0}, {Label1, 0},
+                        {SearchBox, 0}, {InfoBtn4, 0}, {Label2, 0},   {InfoBtn5, 0}, {InfoBtn6, 0}};
+    for (auto& [control, distance] : m_bottomAnchored)
+        distance = DesignedHeight - control->y();
+    CreateImageLists();
+    ApplyFonts();
+    ItemsView->SetLargeImages(Stars.get());
+    SearchBox->installEventFilter(this);
+    ConnectHandlers();
+    FormCreate();
+}
+
+TMainForm::~TMainForm() {
+    if (MainForm == this)
+        MainForm = nullptr;
+}
+
+void TMainForm::CreateImageLists() {
+    Stars = std::make_unique<TBGRAImageList>(QStringLiteral("Stars"), QSize(32, 32));
+    Stars->Add(PictureIcon(u"star"));
+    const std::array<std::pair<std::unique_ptr<TBGRAImageList>*, const char16_t*>, 8> marketplaces{{
+        {&Graphicsriver, u"Graphicsriver"},
+        {&Activeden, u"Activeden"},
+        {&Audiojungle, u"Audiojungle"},
+        {&ThreeDOcean, u"ThreeDOcean"},
+        {&Videohive, u"Videohive"},
+        {&Themeforest, u"Themeforest"},
+        {&Codecanyon, u"Codecanyon"},
+        {&Photodune, u"Photodune"},
+    }};
+    for (const auto& [list, name] : marketplaces) {
+        *list = std::make_unique<TBGRAImageList>(QString::fromUtf16(name), QSize(80, 80));
+        const int count = ThumbnailCount(name);
+        for (int i = 0; i < count; ++i)
+            (*list)->Add(Thumbnail(name, i));
+    }
+}
+
+void TMainForm::ApplyFonts() {
+    QPalette windowPalette = palette();
+    windowPalette.setColor(QPalette::Window, QColor(0xA0, 0xA0, 0xA0));
+    setPalette(windowPalette);
+    setAutoFillBackground(true);
+
+    Label3->setFont(TahomaFont(11, true));
+    for (QLabel* label : {Label1, Label2}) {
+        label->setFont(TahomaFont(12, true));
+        QPalette labelPalette = label->palette();
+        labelPalette.setColor(QPalette::WindowText, QColor(0x17, 0x17, 0x17));
+        label->setPalette(labelPalette);
+    }
+    SearchBox->setFont(TahomaFont(12, false));
+
+    ItemsView->setFont(TahomaFont(13, true));
+    QPalette listPalette = ItemsView->palette();
+    listPalette.setColor(QPalette::Base, QColor(0x64, 0x64, 0x64));
+    listPalette.setColor(QPalette::Text, Qt::white);
+    ItemsView->setPalette(listPalette);
+}
+
+void TMainForm::ConnectHandlers() {
+    using Handler = void (TMainForm::*)();
+    const std::pair<QAbstractButton*, Handler> clicks[] = {
+        {CloseBtn, &TMainForm::CloseBtnClick},
+        {GraphicsMenu, &TMainForm::GraphicsMenuClick},
+        {MoviesBtn, &TMainForm::MoviesBtnClick},
+        {CodeBtn, &TMainForm::CodeBtnClick},
+        {TemplatesBtn, &TMainForm::TemplatesBtnClick},
+        {FlashBtn, &TMainForm::FlashBtnClick},
+        {MostPopularItems, &TMainForm::MostPopularItemsClick},
+        {Movies1, &TMainForm::Movies1Click},
+        {Movies6, &TMainForm::Movies6Click},
+        {Movies5, &TMainForm::Movies5Click},
+        {Movies4, &TMainForm::Movies4Click},
+        {Coding1, &TMainForm::Coding1Click},
+        {Coding5, &TMainForm::Coding5Click},
+        {Coding4, &TMainForm::Coding4Click},
+        {Coding3, &TMainForm::Coding3Click},
+        {Coding2, &TMainForm::Coding2Click},
+        {Coding6, &TMainForm::Coding6Click},
+        {Coding7, &TMainForm::Coding7Click},
+        {Coding8, &TMainForm::Coding8Click},
+        {Layouts1, &TMainForm::Layouts1Click},
+        {Layouts6, &TMainForm::Layouts6Click},
+        {Layouts5, &TMainForm::Layouts5Click},
+        {Layouts4, &TMainForm::Layouts4Click},
+        {Layouts3, &TMainForm::Layouts3Click},
+        {Layouts2, &TMainForm::Layouts2Click},
+        {Layouts7, &TMainForm::Layouts7Click},
+        {FlashStuff1, &TMainForm::FlashStuff1Click},
+        {FlashStuff2, &TMainForm::FlashStuff2Click},
+        {FlashStuff3, &TMainForm::FlashStuff3Click},
+        {FlashStuff7, &TMainForm::FlashStuff7Click},
+        {FlashStuff6, &TMainForm::FlashStuff6Click},
+        {FlashStuff5, &TMainForm::FlashStuff5Click},
+        {FlashStuff4, &TMainForm::FlashStuff4Click},
+        {FlashStuff10, &TMainForm::FlashStuff10Click},
+        {FlashStuff9, &TMainForm::FlashStuff9Click},
+        {FlashStuff8, &TMainForm::FlashStuff8Click},
+        {GFXButton8, &TMainForm::GFXButton8Click},
+        {GFXButton9, &TMainForm::GFXButton9Click},
+        {GFXButton15, &TMainForm::GFXButton15Click},
+        {GFXButton14, &TMainForm::GFXButton14Click},
+        {GFXButton13, &TMainForm::GFXButton13Click},
+        {GFXButton12, &TMainForm::GFXButton12Click},
+        {GFXButton11, &TMainForm::GFXButton11Click},
+        {GFXButton10, &TMainForm::GFXButton10Click},
+        {GFXButton17, &TMainForm::GFXButton17Click},
+        {GFXButton16, &TMainForm::GFXButton16Click},
+        {TopFlash, &TMainForm::TopFlashClick},
+        {TopAudio, &TMainForm::TopAudioClick},
+        {TopTemplates, &TMainForm::TopTemplatesClick},
+        {TopFMV, &TMainForm::TopFMVClick},
+        {TopGFX, &TMainForm::TopGFXClick},
+        {Top3D, &TMainForm::Top3DClick},
+        {TopCode, &TMainForm::TopCodeClick},
+        {TopPhotos, &TMainForm::TopPhotosClick},
+        {InfoBtn4, &TMainForm::InfoBtn4Click},
+        {InfoBtn6, &TMainForm::InfoBtn6Click},
+        {InfoBtn1, &TMainForm::InfoBtn1Click},
+        {InfoBtn2, &TMainForm::InfoBtn2Click},
+        {InfoBtn3, &TMainForm::InfoBtn3Click},
+        {InfoBtn5, &TMainForm::InfoBtn5Click},
+        {InfoBtn, &TMainForm::InfoBtnClick},
+    };
+    for (const auto& [button, handler] : clicks)
+        connect(button, &QAbstractButton::clicked, this, handler);
+
+    const std::pair<TBGRAButton*, Handler> enters[] = {
+        {GraphicsMenu, &TMainForm::GraphicsMenuMouseEnter}, {MoviesBtn, &TMainForm::MoviesBtnMouseEnter},
+        {CodeBtn, &TMainForm::CodeBtnMouseEnter},           {TemplatesBtn, &TMainForm::TemplatesBtnMouseEnter},
+        {FlashBtn, &TMainForm::FlashBtnMouseEnter},         {MostPopularItems, &TMainForm::MostPopularItemsMouseEnter},
+    };
+    for (const auto& [button, handler] : enters) {
+        connect(button, &TBGRAButton::mouseEntered, this, handler);
+        connect(button, &TBGRAButton::mouseLeft, this, &TMainForm::GraphicsMenuMouseLeave);
+    }
+
+    connect(ItemsView, &QListWidget::itemDoubleClicked, this, &TMainForm::ItemsViewDblClick);
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+    // The search box reports the pointer like the buttons do.
+    if (watched == SearchBox) {
+        if (event->type() == QEvent::Enter)
+            SearchBoxMouseEnter();
+        else if (event->type() == QEvent::Leave)
+            GraphicsMenuMouseLeave();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TMainForm::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // The maximise button is only there so that window managers honour the maximised start; once the window
+    // is maximised it goes again.
+    if (event->type() == QEvent::WindowStateChange && isMaximized() && windowHandle() &&
+        windowHandle()->flags().testFlag(Qt::WindowMaximizeButtonHint))
+        windowHandle()->setFlags(windowHandle()->flags() & ~Qt::WindowMaximizeButtonHint);
+}
+
+void TMainForm::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    LayoutControls();
+}
+
+void TMainForm::LayoutControls() {
+    const int width = this->width();
+    const int height = this->height();
+    TopBar->setGeometry(0, 0, width, TopBarHeight);
+    SilverBar->setGeometry(0, 0, width, SilverBarHeight);
+    TheTabs->setGeometry(0, TopBarHeight, std::min(TabsMaxWidth, width),
+                         std::max(0, height - TopBarHeight - TabsBottomSpace));
+    InfoZone->setGeometry(ZoneLeft, TopBarHeight + ZoneTopGap, std::max(0, width - ZoneLeft),
+                          std::max(0, height - TopBarHeight - ZoneTopGap - ZoneBottomSpace));
+    ItemsView->setGeometry(InfoZone->rect());
+    for (int page = 0; page < TheTabs->count(); ++page) {
+        QWidget* column = TheTabs->widget(page);
+        for (QWidget* button : column->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            button->resize(std::max(0, TheTabs->contentsRect().width() - 2 * ColumnSpacing), button->height());
+    }
+    for (const auto& [control, distance] : m_bottomAnchored)
+        control->move(control->x(), height - distance);
+}
+
+void TMainForm::FormCreate() {
+    if (VirtualScreenWidth() == MaximisingScreenWidth) {
+        // A window manager will not maximise a window whose size is fixed, so the size stays free here.
+        setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+        setWindowState(windowState() | Qt::WindowMaximized);
+    } else {
+        setFixedSize(DesignedWidth, DesignedHeight);
+    }
+    ItemsDocument = LoadCatalog("Items");
+    ExtraDocument = LoadCatalog("Extra");
+    TheTabs->setCurrentIndex(4);
+    InfoBar->setText(QStringLiteral("Pick a category and select sub-category..."));
+    CurrentCategory = RootChild(ItemsDocument.get(), "Graphics");
+    ShowCategoryItems();
+}
+
+void TMainForm::CloseBtnClick() {
+    close();
+}
+
+void TMainForm::ShowCategoryItems() {
+    FillList(ItemsView, CurrentCategory, false);
+}
+
+void TMainForm::ShowTopItems() {
+    FillList(ItemsView, CurrentTopList, true);
+}
+
+void TMainForm::ItemsViewDblClick() {
+    QListWidgetItem* selected = ItemsView->currentItem();
+    if (!selected || !selected->isSelected())
+        return;
+    TCatalogXMLElem* shown = TheTabs->currentIndex() == TopItemsPage ? CurrentTopList : CurrentCategory;
+    if (!shown)
+        return;
+    const TCatalogXMLElem* entry = shown->Items()->Item(ItemsView->row(selected));
+    if (!entry)
+        return;
+    // An entry without an address opens nothing.
+    if (const auto* address = entry->Properties()->ItemNamed("URL"))
+        OpenURL(address->Value());
+}
+
+void TMainForm::ShowSection(int page, const char* category) {
+    TheTabs->setCurrentIndex(page);
+    CurrentCategory = RootChild(ItemsDocument.get(), category);
+    ItemsView->SetLargeImages(Stars.get());
+    ShowCategoryItems();
+}
+
+void TMainForm::ShowCategory(const char* category) {
+    CurrentCategory = RootChild(ItemsDocument.get(), category);
+    ShowCategoryItems();
+}
+
+void TMainForm::ShowTopList(TBGRAImageList* pictures, const char* topList) {
+    ItemsView->SetLargeImages(pictures);
+    CurrentTopList = RootChild(ExtraDocument.get(), topList);
+    ShowTopItems();
+}
+
+void TMainForm::GraphicsMenuClick() {
+    ShowSection(4, "Graphics");
+}
+void TMainForm::MoviesBtnClick() {
+    ShowSection(0, "AfterEffectsProjectFiles");
+}
+void TMainForm::CodeBtnClick() {
+    ShowSection(1, "PHPScripts");
+}
+void TMainForm::TemplatesBtnClick() {
+    ShowSection(2, "WordPress");
+}
+void TMainForm::FlashBtnClick() {
+    ShowSection(3, "Flash");
+}
+
+void TMainForm::MostPopularItemsClick() {
+    TheTabs->setCurrentIndex(TopItemsPage);
+    TopFlashClick();
+}
+
+void TMainForm::ShowDefaultInfo() {
+    InfoBar->setText(QString::fromLatin1(DefaultInfo));
+}
+
+void TMainForm::GraphicsMenuMouseEnter() {
+    InfoBar->setText(QStringLiteral("Backgrounds, Textures, Fonts, Icons, Vectors... and much more"));
+}
+void TMainForm::MoviesBtnMouseEnter() {
+    InfoBar->setText(QStringLiteral("Popular video editing software templates and stock footage"));
+}
+void TMainForm::CodeBtnMouseEnter() {
+    InfoBar->setText(QStringLiteral("PHP Plugins,JavaScript,HTML5 libraries and much more..."));
+}
+void TMainForm::TemplatesBtnMouseEnter() {
+    InfoBar->setText(QStringLiteral("WordPress Templates,PSD Layouts,CMS,Blog Themes and etc."));
+}
+void TMainForm::FlashBtnMouseEnter() {
+    InfoBar->setText(QStringLiteral("Flash libraries,Unity3D add-ons,Flex components and more..."));
+}
+void TMainForm::MostPopularItemsMouseEnter() {
+    InfoBar->setText(QStringLiteral("Most popular items in all categories"));
+}
+void TMainForm::SearchBoxMouseEnter() {
+    InfoBar->setText(QStringLiteral(
+        "You can find items in selected category tags,like \"wallpaper\",\"bokeh\" (without quotes) and etc."));
+}
+void TMainForm::GraphicsMenuMouseLeave() {
+    ShowDefaultInfo();
+}
+
+void TMainForm::Movies1Click() {
+    ShowCategory("AfterEffectsProjectFiles");
+}
+void TMainForm::Movies6Click() {
+    ShowCategory("MotionGraphics");
+}
+void TMainForm::Movies5Click() {
+    ShowCategory("StockFootage");
+}
+void TMainForm::Movies4Click() {
+    ShowCategory("Cinema4DTemplates");
+}
+void TMainForm::Coding1Click() {
+    ShowCategory("PHPScripts");
+}
+void TMainForm::Coding5Click() {
+    ShowCategory("Plugins");
+}
+void TMainForm::Coding4Click() {
+    ShowCategory("JavaScript");
+}
+void TMainForm::Coding3Click() {
+    ShowCategory("CSS");
+}
+void TMainForm::Coding2Click() {
+    ShowCategory("Mobile");
+}
+void TMainForm::Coding6Click() {
+    ShowCategory("HTML5");
+}
+void TMainForm::Coding7Click() {
+    ShowCategory(".NET");
+}
+void TMainForm::Coding8Click() {
+    ShowCategory("Apps");
+}
+void TMainForm::Layouts1Click() {
+    ShowCategory("WordPress");
+}
+void TMainForm::Layouts6Click() {
+    ShowCategory("SiteTemplates");
+}
+void TMainForm::Layouts5Click() {
+    ShowCategory("Marketing");
+}
+void TMainForm::Layouts4Click() {
+    ShowCategory("CMS");
+}
+void TMainForm::Layouts3Click() {
+    ShowCategory("eCommerce");
+}
+void TMainForm::Layouts2Click() {
+    ShowCategory("PSDTemplates");
+}
+void TMainForm::Layouts7Click() {
+    ShowCategory("MoreTemplates");
+}
+void TMainForm::FlashStuff1Click() {
+    ShowCategory("Flash");
+}
+void TMainForm::FlashStuff2Click() {
+    ShowCategory("FlashSiteTemplates");
+}
+void TMainForm::FlashStuff3Click() {
+    ShowCategory("VideoPlayers");
+}
+void TMainForm::FlashStuff7Click() {
+    ShowCategory("ImageViewers");
+}
+void TMainForm::FlashStuff6Click() {
+    OpenURL(MarketplaceAddress(Settings::ActiveDenURL, "/category/flash/site-templates/facebook"));
+}
+void TMainForm::FlashStuff5Click() {
+    ShowCategory("Flex");
+}
+void TMainForm::FlashStuff4Click() {
+    ShowCategory("Unity3D");
+}
+void TMainForm::FlashStuff10Click() {
+    OpenURL(MarketplaceAddress(Settings::AudioJungleURL));
+}
+void TMainForm::FlashStuff9Click() {
+    OpenURL(MarketplaceAddress(Settings::ThreeDOceanURL));
+}
+void TMainForm::FlashStuff8Click() {
+    ShowCategory("Misc");
+}
+void TMainForm::GFXButton8Click() {
+    ShowCategory("Graphics");
+}
+void TMainForm::GFXButton9Click() {
+    ShowCategory("PrintTemplates");
+}
+void TMainForm::GFXButton15Click() {
+    ShowCategory("WebElements");
+}
+void TMainForm::GFXButton14Click() {
+    ShowCategory("Add-ons");
+}
+void TMainForm::GFXButton13Click() {
+    ShowCategory("Vectors");
+}
+void TMainForm::GFXButton12Click() {
+    ShowCategory("Icons");
+}
+void TMainForm::GFXButton11Click() {
+    ShowCategory("Fonts");
+}
+void TMainForm::GFXButton10Click() {
+    ShowCategory("Logos");
+}
+void TMainForm::GFXButton17Click() {
+    OpenURL(MarketplaceAddress(Settings::PhotoDuneURL));
+}
+void TMainForm::GFXButton16Click() {
+    ShowCategory("More");
+}
+void TMainForm::TopFlashClick() {
+    ShowTopList(Activeden.get(), "Flash");
+}
+void TMainForm::TopAudioClick() {
+    ShowTopList(Audiojungle.get(), "Music");
+}
+void TMainForm::TopTemplatesClick() {
+    ShowTopList(Themeforest.get(), "Templates");
+}
+void TMainForm::TopFMVClick() {
+    ShowTopList(Videohive.get(), "Movies");
+}
+void TMainForm::TopGFXClick() {
+    ShowTopList(Graphicsriver.get(), "Graphics");
+}
+void TMainForm::Top3DClick() {
+    ShowTopList(ThreeDOcean.get(), "3DModels");
+}
+void TMainForm::TopCodeClick() {
+    ShowTopList(Codecanyon.get(), "Code");
+}
+void TMainForm::TopPhotosClick() {
+    ShowTopList(Photodune.get(), "Photos");
+}
+
+void TMainForm::InfoBtn4Click() {
+    // The marketplace of each section page, in page order.
+    static constexpr std::array<const std::string_view*, TopItemsPage> searchedMarketplace{
+        &Settings::VideoHiveURL, &Settings::CodeCanyonURL, &Settings::ThemeForestURL, &Settings::ActiveDenURL,
+        &Settings::GraphicRiverURL};
+    const int page = TheTabs->currentIndex();
+    if (page == TopItemsPage) {
+        QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(ApplicationTitle),
+                        QStringLiteral("Ooops... can't search in mixed category."), QMessageBox::Ok, this);
+        box.exec();
+        return;
+    }
+    if (page < 0 || page >= TopItemsPage)
+        return;
+    OpenURL(SearchAddress(*searchedMarketplace[static_cast<std::size_t>(page)], SearchBox->text().toStdString()));
+}
+
+void TMainForm::InfoBtn6Click() {
+    SearchBox->setText(QString());
+}
+
+void TMainForm::InfoBtn1Click() {
+    OpenURL(ShareAddress("facebook"));
+}
+void TMainForm::InfoBtn2Click() {
+    OpenURL(ShareAddress("twitter"));
+}
+void TMainForm::InfoBtn3Click() {
+    OpenURL(ShareAddress("googleplus"));
+}
+void TMainForm::InfoBtn5Click() {
+    OpenURL(ShareAddress("email"));
+}
+
+void TMainForm::InfoBtnClick() {
+    if (InfoBox)
+        InfoBox->exec();
 }

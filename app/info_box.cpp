@@ -1,0 +1,42 @@
+// The about box: what the program is for, the maker, the notices and the credits.
+#include "info_box.h"
+
+#include "main_form.h"
+#include "platform/open_url.h"
+#include "settings.h"
+#include "widgets/fonts.h"
+
+TInfoBox::TInfoBox(QWidget* parent) : QDialog(parent) {
+    setupUi(this);
+    // A tool window of fixed size with only a close button, centred over its owner when shown.
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(486, 343);
+    setModal(true);
+
+    Label1->setFont(TahomaFont(13, true));
+    Label2->setFont(TahomaFont(12, false));
+    Label3->setFont(TahomaFont(13, true));
+    for (QLabel* label : {Label1, Label2, Label3, Label4}) {
+        label->setAttribute(Qt::WA_TranslucentBackground);
+        QPalette black = label->palette();
+        black.setColor(QPalette::WindowText, Qt::black);
+        label->setPalette(black);
+    }
+    Memo1->setFocus();
+
+    connect(CloseBtn, &QAbstractButton::clicked, this, &TInfoBox::CloseBtnClick);
+    connect(CloseBtn1, &QAbstractButton::clicked, this, &TInfoBox::CloseBtn1Click);
+}
+
+TInfoBox::~TInfoBox() {
+    if (InfoBox == this)
+        InfoBox = nullptr;
+}
+
+void TInfoBox::CloseBtnClick() {
+    reject();
+}
+
+void TInfoBox::CloseBtn1Click() {
+    OpenURL(Settings::MakerURL);
+}

@@ -1,0 +1,4 @@
+// The width of the desktop: all screens together, in logical pixels.
+#pragma once
+
+int VirtualScreenWidth();
