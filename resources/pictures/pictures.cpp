@@ -1,7 +1,7 @@
 // Trovella: the program's pictures and the top lists' thumbnails, as icons and pixmaps.
 #include "pictures.h"
 
-#include <QDir>
+#include <QFile>
 #include <QHash>
 #include <QIconEngine>
 #include <QImage>
@@ -11,8 +11,10 @@
 
 #include <mutex>
 
-// The resource registrations live in objects of their own; naming them here keeps a static link from dropping
-// them. Q_INIT_RESOURCE must stand outside any namespace.
+// The resource code sits in objects of its own that the build links straight into each executable, where it
+// registers itself before main runs. Registering here as well keeps these functions working in a program linked
+// some other way; registering the same data twice is harmless. Q_INIT_RESOURCE must stand outside any
+// namespace.
 static void RegisterPictureResources() {
     Q_INIT_RESOURCE(pictures);
     Q_INIT_RESOURCE(thumbnails);
@@ -115,15 +117,13 @@ public:
 
     QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
 
-    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {m_defaultSize()}; }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {QSvgRenderer(m_path).defaultSize()}; }
 
     QIconEngine* clone() const override { return new SvgPictureEngine(m_path); }
     QString key() const override { return QStringLiteral("TrovellaSvgPicture"); }
     bool isNull() override { return false; }
 
 private:
-    QSize m_defaultSize() const { return QSvgRenderer(m_path).defaultSize(); }
-
     QString m_path;
 };
 

@@ -8,8 +8,10 @@
 #include <QStringList>
 #include <QStringView>
 
-// Registers the pictures and thumbnails with the resource system. The functions below call it themselves; only
-// code that opens ":/pictures/..." or ":/thumbnails/..." directly must call it first. Calling it again is harmless.
+// Registers the pictures and thumbnails with the resource system. An executable that links trovella_pictures
+// through CMake has them registered before main runs, so code that opens ":/pictures/<name>.svg" or
+// ":/thumbnails/<List>/<n>.png" directly needs no call; the functions below call it themselves in any case.
+// Calling it again is harmless.
 void InitPictures();
 
 // Names of the hand-drawn pictures, such as "star" or "program_icon".

@@ -96,9 +96,9 @@ void Text(QPainter& p, const QRectF& box, const QString& text, double pixelSize,
 } // namespace kit
 
 // Each group of motifs draws its own; a group answers false for a motif that is not one of its own.
-bool DrawGadgetMotif(QPainter& p, Motif motif, const MotifColours& c, std::uint32_t variant, const QString& title);
-bool DrawNatureMotif(QPainter& p, Motif motif, const MotifColours& c, std::uint32_t variant, const QString& title);
-bool DrawMediaMotif(QPainter& p, Motif motif, const MotifColours& c, std::uint32_t variant, const QString& title);
-bool DrawLifeMotif(QPainter& p, Motif motif, const MotifColours& c, std::uint32_t variant, const QString& title);
-bool DrawPrintMotif(QPainter& p, Motif motif, const MotifColours& c, std::uint32_t variant, const QString& title);
-bool DrawWebMotif(QPainter& p, Motif motif, const MotifColours& c, std::uint32_t variant, const QString& title);
+bool DrawGadgetMotif(QPainter& p, Motif motif, const MotifColours& c, const MotifSubject& s);
+bool DrawNatureMotif(QPainter& p, Motif motif, const MotifColours& c, const MotifSubject& s);
+bool DrawMediaMotif(QPainter& p, Motif motif, const MotifColours& c, const MotifSubject& s);
+bool DrawLifeMotif(QPainter& p, Motif motif, const MotifColours& c, const MotifSubject& s);
+bool DrawPrintMotif(QPainter& p, Motif motif, const MotifColours& c, const MotifSubject& s);
+bool DrawWebMotif(QPainter& p, Motif motif, const MotifColours& c, const MotifSubject& s);

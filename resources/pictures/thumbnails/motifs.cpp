@@ -152,14 +152,14 @@ const char* MotifName(Motif motif) {
     return "?";
 }
 
-void DrawMotif(QPainter& p, Motif motif, const MotifColours& c, std::uint32_t variant, const QString& title) {
+void DrawMotif(QPainter& p, Motif motif, const MotifColours& c, const MotifSubject& s) {
     p.save();
-    const bool drawn = DrawGadgetMotif(p, motif, c, variant, title) || DrawNatureMotif(p, motif, c, variant, title) ||
-                       DrawLifeMotif(p, motif, c, variant, title) || DrawMediaMotif(p, motif, c, variant, title) ||
-                       DrawPrintMotif(p, motif, c, variant, title) || DrawWebMotif(p, motif, c, variant, title);
+    const bool drawn = DrawGadgetMotif(p, motif, c, s) || DrawNatureMotif(p, motif, c, s) ||
+                       DrawLifeMotif(p, motif, c, s) || DrawMediaMotif(p, motif, c, s) ||
+                       DrawPrintMotif(p, motif, c, s) || DrawWebMotif(p, motif, c, s);
     p.restore();
     if (!drawn)
-        DrawMonogram(p, c, title);
+        DrawMonogram(p, c, s.title);
 }
 
 namespace kit {

@@ -52,6 +52,14 @@ const char* MotifName(Motif motif);
 inline constexpr double kMotifWidth = 64;
 inline constexpr double kMotifHeight = 46;
 
-// Draws the motif into the box (0, 0, kMotifWidth, kMotifHeight) of the painter's coordinates. `variant` varies
-// details (a layout, a shape) so that entries sharing a motif still look apart; `title` serves the monogram.
-void DrawMotif(QPainter& p, Motif motif, const MotifColours& c, std::uint32_t variant, const QString& title);
+// What a motif is drawn for. `variant`, a number made from the title, varies details (a shape, a colour) so that
+// entries sharing a motif still look apart; `index`, the entry's place in its list, picks among layouts, so that
+// neighbours sharing a motif never share a layout.
+struct MotifSubject {
+    QString title;
+    std::uint32_t variant = 0;
+    int index = 0;
+};
+
+// Draws the motif into the box (0, 0, kMotifWidth, kMotifHeight) of the painter's coordinates.
+void DrawMotif(QPainter& p, Motif motif, const MotifColours& c, const MotifSubject& s);

@@ -332,7 +332,9 @@ void Cart(QPainter& p, const MotifColours& c) {
 
 } // namespace
 
-bool DrawGadgetMotif(QPainter& p, Motif motif, const MotifColours& c, std::uint32_t variant, const QString& title) {
+bool DrawGadgetMotif(QPainter& p, Motif motif, const MotifColours& c, const MotifSubject& s) {
+    const std::uint32_t variant = s.variant;
+    const QString& title = s.title;
     switch (motif) {
     case Motif::Gamepad:
         Gamepad(p, c);

@@ -230,6 +230,10 @@ void Figure(QPainter& p, const MotifColours& c, const QString& title) {
         wires.lineTo(37, 30);
         Stroke(p, wires, Alpha(edge, 150), 0.6);
     }
+    if (female && lowPoly) { // a faceted ponytail tells the female base mesh from the male one
+        Shape(p, Polygon({{28, 3.5}, {36, 3.5}, {38.5, 7}, {40, 13}, {37.5, 17}, {36.5, 11}, {33, 8}}),
+              body.darker(135), edge, 0.8);
+    }
     if (female && !lowPoly) {
         QPainterPath hair;
         hair.moveTo(27.2, 7);
@@ -304,7 +308,8 @@ void Briefcase(QPainter& p, const MotifColours& c) {
 
 } // namespace
 
-bool DrawLifeMotif(QPainter& p, Motif motif, const MotifColours& c, std::uint32_t, const QString& title) {
+bool DrawLifeMotif(QPainter& p, Motif motif, const MotifColours& c, const MotifSubject& s) {
+    const QString& title = s.title;
     switch (motif) {
     case Motif::Smile:
         Smile(p);

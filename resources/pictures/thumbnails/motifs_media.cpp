@@ -130,20 +130,23 @@ void Reel(QPainter& p, const MotifColours& c) {
     Stroke(p, Ellipse(28, 23, 17.5, 17.5), QColor(0x8A, 0x90, 0x9A), 0.8);
 }
 
-void Smoke(QPainter& p, std::uint32_t variant) {
-    // Soft curling plumes, rising and thinning out.
-    const bool dark = variant % 2 == 0;
-    const QColor plume = dark ? QColor(0x30, 0x34, 0x40) : QColor(0xF4, 0xF6, 0xFA);
+void Smoke(QPainter& p, const MotifColours& c, const QString& title) {
+    // Soft curling plumes, rising and thinning out: coloured for the abstract piece, white for the pack.
+    const bool abstract = title.toLower().contains(u"abstract");
+    const QColor plumes[] = {abstract ? c.pop : QColor(0xF4, 0xF6, 0xFA),
+                             abstract ? c.pop.lighter(140) : QColor(0xDC, 0xE2, 0xEA), QColor(0xFF, 0xFF, 0xFF)};
     for (int i = 0; i < 3; ++i) {
         QPainterPath curl;
-        const double x = 18 + i * 13;
+        const double x = 16 + i * 14;
         curl.moveTo(x, 46);
-        curl.cubicTo(x - 10, 34, x + 12, 28, x + 2, 18);
-        curl.cubicTo(x - 6, 10, x + 8, 4, x + 4, 0);
-        p.setOpacity(0.35 + i * 0.2);
-        Stroke(p, curl, plume, 7 - i * 1.5);
+        curl.cubicTo(x - 12, 34, x + 12, 28, x + 2, 18);
+        curl.cubicTo(x - 8, 10, x + 8, 4, x + 4, 0);
+        p.setOpacity(0.45);
+        Stroke(p, curl, plumes[i], 11 - i * 2);
+        p.setOpacity(0.8);
+        Stroke(p, curl, plumes[i], 5 - i);
         p.setOpacity(1);
-        Stroke(p, curl, Alpha(plume.lighter(130), 200), 1.2);
+        Stroke(p, curl, Alpha(QColor(Qt::white), 220), 1);
     }
 }
 
@@ -210,7 +213,11 @@ void Sparkle(QPainter& p, const MotifColours& c, const QString& title) {
     }
 }
 
-void Flare(QPainter& p, const MotifColours& c) {
+void Flare(QPainter& p, const MotifColours& c, const QString& title) {
+    if (title.toLower().contains(u"logo")) { // the emblem that the flare sweeps over
+        Shape(p, Ellipse(42, 26, 15, 15), Vertical(11, 41, c.ink.lighter(170), c.ink), QColor(0xE8, 0xC8, 0x60), 1.6);
+        Shape(p, StarPath({42, 26.5}, 8, 3.4, 5), QColor(0xE8, 0xC8, 0x60));
+    }
     // A lens flare: a bright core, a long streak and rings along a line.
     QRadialGradient core(QPointF(20, 16), 16);
     core.setColorAt(0, Qt::white);
@@ -250,7 +257,7 @@ void Blocks(QPainter& p, const MotifColours& c, const QString& title) {
     }
 }
 
-void LogoReveal(QPainter& p, const MotifColours& c, std::uint32_t variant, const QString& title) {
+void LogoReveal(QPainter& p, const MotifColours& c, int index, const QString& title) {
     const QString lower = title.toLower();
     const bool gloss = lower.contains(u"black");
     const bool mockup = lower.contains(u"mockup");
@@ -273,7 +280,7 @@ void LogoReveal(QPainter& p, const MotifColours& c, std::uint32_t variant, const
     if (mockup)
         face = c.accent;
     QPainterPath emblem;
-    switch (variant % 4) {
+    switch (index % 4) {
     case 0:
         emblem = StarPath({32, 23}, 16, 16, 6, -90); // hexagon
         break;
@@ -301,7 +308,9 @@ void LogoReveal(QPainter& p, const MotifColours& c, std::uint32_t variant, const
 
 } // namespace
 
-bool DrawMediaMotif(QPainter& p, Motif motif, const MotifColours& c, std::uint32_t variant, const QString& title) {
+bool DrawMediaMotif(QPainter& p, Motif motif, const MotifColours& c, const MotifSubject& s) {
+    const std::uint32_t variant = s.variant;
+    const QString& title = s.title;
     switch (motif) {
     case Motif::Notes:
         Notes(p, c);
@@ -322,7 +331,7 @@ bool DrawMediaMotif(QPainter& p, Motif motif, const MotifColours& c, std::uint32
         Reel(p, c);
         return true;
     case Motif::Smoke:
-        Smoke(p, variant);
+        Smoke(p, c, title);
         return true;
     case Motif::Spectrum:
         Spectrum(p, c);
@@ -337,13 +346,13 @@ bool DrawMediaMotif(QPainter& p, Motif motif, const MotifColours& c, std::uint32
         Sparkle(p, c, title);
         return true;
     case Motif::Flare:
-        Flare(p, c);
+        Flare(p, c, title);
         return true;
     case Motif::Blocks:
         Blocks(p, c, title);
         return true;
     case Motif::LogoReveal:
-        LogoReveal(p, c, variant, title);
+        LogoReveal(p, c, s.index, title);
         return true;
     default:
         return false;

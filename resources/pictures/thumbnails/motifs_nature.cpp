@@ -354,7 +354,9 @@ void Globe(QPainter& p, const MotifColours& c) {
 
 } // namespace
 
-bool DrawNatureMotif(QPainter& p, Motif motif, const MotifColours& c, std::uint32_t variant, const QString& title) {
+bool DrawNatureMotif(QPainter& p, Motif motif, const MotifColours& c, const MotifSubject& s) {
+    const std::uint32_t variant = s.variant;
+    const QString& title = s.title;
     switch (motif) {
     case Motif::Clock:
         Clock(p, c);

@@ -520,7 +520,9 @@ void StickyNote(QPainter& p, const MotifColours& c) {
 
 } // namespace
 
-bool DrawPrintMotif(QPainter& p, Motif motif, const MotifColours& c, std::uint32_t variant, const QString& title) {
+bool DrawPrintMotif(QPainter& p, Motif motif, const MotifColours& c, const MotifSubject& s) {
+    const std::uint32_t variant = s.variant;
+    const QString& title = s.title;
     switch (motif) {
     case Motif::Gallery:
         Gallery(p, c);

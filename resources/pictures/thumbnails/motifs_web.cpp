@@ -1,6 +1,8 @@
 // Trovella thumbnail maker: the web and code.
 #include "motif_kit.h"
 
+#include <QRegularExpression>
+
 using namespace kit;
 
 namespace {
@@ -37,10 +39,12 @@ void Hero(QPainter& p, const QRectF& r, const MotifColours& c) {
     p.restore();
 }
 
-void Website(QPainter& p, const MotifColours& c, std::uint32_t variant, const QString& title) {
+void Website(QPainter& p, const MotifColours& c, const QString& title, int index) {
     const QString lower = title.toLower();
     const bool dark = lower.contains(u"black");
-    int layout = static_cast<int>(variant % 4);
+    // Titles that say what they look like get that layout; the others take turns over the remaining three.
+    const int turns[] = {0, 1, 4};
+    int layout = turns[index % 3];
     if (lower.contains(u"minimal"))
         layout = 3;
     else if (lower.contains(u"folio"))
@@ -77,15 +81,25 @@ void Website(QPainter& p, const MotifColours& c, std::uint32_t variant, const QS
                 Shape(p, RoundRect(x + col * 13.2, page.y() + 11 + row * 11.5, 11.5, 10, 1), tile);
             }
         break;
-    default: // minimal: one big heading and a narrow column
+    case 3: // minimal: one big heading and a narrow column
         Line(p, {x + 8, page.y() + 7}, {x + w - 8, page.y() + 7}, dark ? QColor(0xE0, 0xE4, 0xEA) : kDarkLine, 3);
         Shape(p, Ellipse(x + w / 2, page.y() + 13.5, 2, 2), c.accent);
         TextLines(p, x + 12, page.y() + 19, w - 24, 5, 3.2, text, 1);
         break;
+    default: // a landing page: a full-width band with a call to action, then three features
+        Hero(p, QRectF(page.x(), page.y(), page.width(), 18), c);
+        Line(p, {x + 8, page.y() + 6}, {x + w - 8, page.y() + 6}, Qt::white, 2.4);
+        Line(p, {x + 14, page.y() + 10}, {x + w - 14, page.y() + 10}, Alpha(QColor(Qt::white), 190), 1);
+        Shape(p, RoundRect(x + w / 2 - 7, page.y() + 12.5, 14, 4, 2), c.accent);
+        for (int i = 0; i < 3; ++i) {
+            Shape(p, Ellipse(x + 8 + i * 18, page.y() + 23.5, 3.2, 3.2), Alpha(c.ground, 200));
+            TextLines(p, x + 2 + i * 18, page.y() + 30, 12, 2, 2.8, text, 1);
+        }
+        break;
     }
 }
 
-void Admin(QPainter& p, const MotifColours& c, std::uint32_t variant) {
+void Admin(QPainter& p, const MotifColours& c, std::uint32_t variant, int index) {
     // A dashboard: a dark side bar, figures in boxes and a line chart.
     const QRectF page = Browser(p, QRectF(3, 2, 58, 42), c);
     Shape(p, RoundRect(page.x(), page.y(), 12, page.height(), 0.5), QColor(0x2A, 0x30, 0x3C));
@@ -96,6 +110,27 @@ void Admin(QPainter& p, const MotifColours& c, std::uint32_t variant) {
     for (int i = 0; i < 3; ++i)
         Shape(p, RoundRect(page.x() + 15 + i * 14.5, page.y() + 2.5, 12.5, 7, 1), boxes[i]);
     Shape(p, RoundRect(page.x() + 15, page.y() + 12.5, 41.5, 21, 1), QColor(0xF0, 0xF3, 0xF7), kLine, 0.6);
+    if (index % 3 == 2) { // a table of members, each with an avatar and a state
+        for (int i = 0; i < 4; ++i) {
+            const double y = page.y() + 15.5 + i * 4.6;
+            Shape(p, Ellipse(page.x() + 19, y, 1.6, 1.6), Bright(variant + i));
+            Line(p, {page.x() + 22.5, y}, {page.x() + 40, y}, kLine, 1.2);
+            Shape(p, RoundRect(page.x() + 45, y - 1.4, 8, 2.8, 1.4), i == 2 ? boxes[2] : boxes[0]);
+        }
+        return;
+    }
+    if (index % 3 == 1) { // bars, and a ring of shares beside them
+        for (int i = 0; i < 5; ++i) {
+            const double h = 5 + (variant >> (i * 3)) % 11;
+            Shape(p, RoundRect(page.x() + 18 + i * 4.5, page.y() + 31 - h, 3.2, h, 0.6), i % 2 ? boxes[1] : c.pop);
+        }
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QColor(0xD8, 0xDE, 0xE6), 3.2));
+        p.drawEllipse(QPointF(page.x() + 48, page.y() + 23), 5.5, 5.5);
+        p.setPen(QPen(boxes[2], 3.2, Qt::SolidLine, Qt::FlatCap));
+        p.drawArc(QRectF(page.x() + 42.5, page.y() + 17.5, 11, 11), 90 * 16, -250 * 16);
+        return;
+    }
     QPainterPath line;
     QPainterPath area;
     const double points[] = {14, 9, 12, 6, 10, 4, 7};
@@ -116,11 +151,24 @@ void Admin(QPainter& p, const MotifColours& c, std::uint32_t variant) {
     Stroke(p, line, c.pop.darker(130), 1.4);
 }
 
-void Newspaper(QPainter& p, const MotifColours& c) {
-    // A folded paper: masthead, headline, picture and columns.
+void Newspaper(QPainter& p, const MotifColours& c, const QString& title) {
+    // A paper: a masthead with the title's first word, headline, picture and columns; on a phone for an app.
+    QString masthead = title.section(u' ', 0, 0).toUpper();
+    masthead.remove(QRegularExpression(QStringLiteral("[^A-Z0-9]")));
+    if (title.toLower().contains(u"iphone")) {
+        Shape(p, RoundRect(17, 0.5, 30, 45, 4.5), Vertical(0, 45, QColor(0x3B, 0x3F, 0x47), QColor(0x15, 0x17, 0x1B)),
+              c.ink.darker(170), 1);
+        Shape(p, RoundRect(19.5, 5, 25, 35, 0.8), QColor(0xF6, 0xF4, 0xEC));
+        Shape(p, RoundRect(19.5, 5, 25, 6, 0.5), c.accent);
+        Text(p, QRectF(19.5, 5, 25, 6), masthead.left(4), 4.5, true, Qt::white);
+        Landscape(p, QRectF(21.5, 13, 21, 11), c.pop.hsvHue());
+        TextLines(p, 21.5, 27, 21, 4, 3.2, kLine.darker(120), 1);
+        Shape(p, Ellipse(32, 42.7, 1.5, 1.5), QColor(0x55, 0x5A, 0x66));
+        return;
+    }
     Shape(p, Polygon({{9, 4}, {57, 2}, {59, 42}, {7, 44}}), QColor(0xF6, 0xF4, 0xEC), c.ink.darker(150), 1);
     Shape(p, RoundRect(12, 6, 42, 6, 0.5), QColor(0x2A, 0x2E, 0x36));
-    Text(p, QRectF(12, 5.5, 42, 7), QStringLiteral("NEWS"), 6.5, true, Qt::white);
+    Text(p, QRectF(12, 5.5, 42, 7), masthead.left(10), 6, true, Qt::white);
     Line(p, {12, 15.5}, {54, 15.5}, QColor(0x30, 0x34, 0x3C), 2.2);
     Landscape(p, QRectF(12, 19, 21, 14), c.pop.hsvHue());
     for (int i = 0; i < 5; ++i)
@@ -129,7 +177,7 @@ void Newspaper(QPainter& p, const MotifColours& c) {
         TextLines(p, 12 + col * 14.5, 36, 12.5, 2, 3, kLine.darker(120), 1);
 }
 
-void Banner(QPainter& p, const MotifColours& c, std::uint32_t variant) {
+void Banner(QPainter& p, const MotifColours& c, std::uint32_t variant, int index) {
     // A rotating banner: the current slide, arrows either side and a dot per slide below.
     const QRectF slide(8, 6, 48, 28);
     const QColor colour = Bright(variant);
@@ -141,7 +189,18 @@ void Banner(QPainter& p, const MotifColours& c, std::uint32_t variant) {
     Line(p, {14, 14}, {36, 14}, Qt::white, 3);
     Line(p, {14, 20}, {30, 20}, Alpha(QColor(Qt::white), 200), 1.6);
     Shape(p, RoundRect(14, 24.5, 12, 5, 2.5), Qt::white);
-    Shape(p, StarPath({46, 21}, 8, 3.5, 5), Alpha(QColor(Qt::white), 200));
+    switch ((variant >> 4) % 3) { // what the current slide shows
+    case 0:
+        Shape(p, StarPath({46, 21}, 8, 3.5, 5), Alpha(QColor(Qt::white), 200));
+        break;
+    case 1:
+        Shape(p, Ellipse(46, 20, 7, 7), Alpha(QColor(Qt::white), 200));
+        Text(p, QRectF(39, 13, 14, 14), QStringLiteral("%"), 9, true, colour.darker(140));
+        break;
+    default:
+        Shape(p, Polygon({{42, 14}, {52, 20}, {42, 26}}), Alpha(QColor(Qt::white), 210));
+        break;
+    }
     for (double side : {-1.0, 1.0}) {
         const QPointF at(32 + side * 29, 20);
         Shape(p, Ellipse(at.x(), at.y(), 4.2, 4.2), Alpha(QColor(0x20, 0x22, 0x28), 200));
@@ -149,7 +208,8 @@ void Banner(QPainter& p, const MotifColours& c, std::uint32_t variant) {
               Qt::white);
     }
     for (int i = 0; i < 4; ++i)
-        Shape(p, Ellipse(24 + i * 5.3, 40, 1.8, 1.8), i == 1 ? QColor(Qt::white) : Alpha(QColor(Qt::white), 110));
+        Shape(p, Ellipse(24 + i * 5.3, 40, 1.8, 1.8),
+              i == index % 4 ? QColor(Qt::white) : Alpha(QColor(Qt::white), 110));
 }
 
 void Slider(QPainter& p, const MotifColours& c, const QString& title) {
@@ -195,33 +255,52 @@ void Lightbox(QPainter& p, const MotifColours& c, std::uint32_t variant) {
               Alpha(QColor(Qt::white), 220));
 }
 
-void Buttons(QPainter& p, const MotifColours& c, std::uint32_t variant) {
-    // A sheet of web elements: glossy buttons of several sizes, a switch and a check box.
-    const double widths[] = {40, 28, 18};
-    for (int i = 0; i < 3; ++i) {
-        const QColor colour = Bright(variant + i);
-        const double w = widths[i];
-        const double h = 11 - i * 2;
-        const QRectF r(4, 3 + i * 14, w, h);
-        Shape(p, RoundRect(r.x(), r.y(), w, h, h / 2),
-              Vertical(r.top(), r.bottom(), colour.lighter(130), colour.darker(120)), colour.darker(170), 0.9);
-        Shape(p, RoundRect(r.x() + 2, r.y() + 1, w - 4, h * 0.42, h * 0.21), Alpha(QColor(Qt::white), 110));
-        Line(p, {r.x() + w * 0.25, r.center().y() + 0.5}, {r.x() + w * 0.75, r.center().y() + 0.5}, Qt::white, 1.6);
+void Buttons(QPainter& p, const MotifColours& c, std::uint32_t variant, const QString& title) {
+    if (title.toLower().contains(u"resizable")) {
+        // Glossy buttons of three sizes, the largest being stretched by its corner handle.
+        const double widths[] = {40, 28, 18};
+        for (int i = 0; i < 3; ++i) {
+            const QColor colour = Bright(variant + i);
+            const double w = widths[i];
+            const double h = 11 - i * 2;
+            const QRectF r(4, 3 + i * 14, w, h);
+            Shape(p, RoundRect(r.x(), r.y(), w, h, h / 2),
+                  Vertical(r.top(), r.bottom(), colour.lighter(130), colour.darker(120)), colour.darker(170), 0.9);
+            Shape(p, RoundRect(r.x() + 2, r.y() + 1, w - 4, h * 0.42, h * 0.21), Alpha(QColor(Qt::white), 110));
+            Line(p, {r.x() + w * 0.25, r.center().y() + 0.5}, {r.x() + w * 0.75, r.center().y() + 0.5}, Qt::white, 1.6);
+        }
+        p.setPen(QPen(Qt::white, 1, Qt::DashLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(QRectF(2, 1, 58, 15), 7, 7);
+        Shape(p, RoundRect(57, 13, 5, 5, 1), Qt::white, c.ink, 0.8);
+        Line(p, {46, 28}, {58, 40}, Qt::white, 1.8);
+        Shape(p, Polygon({{60, 42}, {54, 41}, {59, 36}}), Qt::white);
+        Shape(p, Polygon({{44, 26}, {50, 27}, {45, 32}}), Qt::white);
+        return;
     }
-    Shape(p, RoundRect(48, 5, 13, 7, 3.5), QColor(0x4C, 0xC8, 0x5A), c.ink, 0.8);
-    Shape(p, Ellipse(57.5, 8.5, 2.8, 2.8), Qt::white);
-    Shape(p, RoundRect(50, 19, 9, 9, 1.5), Qt::white, c.ink, 0.9);
+    // A kit of web elements: tabs over a panel, a search field, a switch, a check box and radio buttons.
+    Shape(p, RoundRect(3, 2, 14, 7, 1.5), Qt::white, c.ink, 0.8);
+    Shape(p, RoundRect(18, 2, 14, 7, 1.5), Alpha(QColor(Qt::white), 150), c.ink, 0.8);
+    Shape(p, RoundRect(3, 8, 40, 18, 1.5), Qt::white, c.ink, 0.8);
+    TextLines(p, 7, 13, 30, 3, 4, kLine, 1.3);
+    Shape(p, RoundRect(3, 30, 40, 8, 4), Qt::white, c.ink, 0.8);
+    Stroke(p, Ellipse(9, 34, 2, 2), kDarkLine, 1);
+    Line(p, {10.5, 35.5}, {12, 37}, kDarkLine, 1);
+    Shape(p, RoundRect(32, 31.5, 9, 5, 2.5), Bright(variant), QColor(Qt::transparent), 0);
+    Shape(p, RoundRect(48, 4, 13, 7, 3.5), QColor(0x4C, 0xC8, 0x5A), c.ink, 0.8);
+    Shape(p, Ellipse(57.5, 7.5, 2.8, 2.8), Qt::white);
+    Shape(p, RoundRect(50, 17, 9, 9, 1.5), Qt::white, c.ink, 0.9);
     QPainterPath tick;
-    tick.moveTo(52, 23.5);
-    tick.lineTo(54, 25.8);
-    tick.lineTo(57.5, 20.8);
+    tick.moveTo(52, 21.5);
+    tick.lineTo(54, 23.8);
+    tick.lineTo(57.5, 18.8);
     Stroke(p, tick, QColor(0x2A, 0x9A, 0x3A), 1.6);
-    Shape(p, Ellipse(43, 38.5, 4.5, 4.5), Qt::white, c.ink, 0.9);
-    Shape(p, Ellipse(43, 38.5, 2, 2), c.accent);
-    Shape(p, Ellipse(55, 38.5, 4.5, 4.5), Qt::white, c.ink, 0.9);
+    Shape(p, Ellipse(50, 36, 4, 4), Qt::white, c.ink, 0.9);
+    Shape(p, Ellipse(50, 36, 1.8, 1.8), c.accent);
+    Shape(p, Ellipse(59, 36, 4, 4), Qt::white, c.ink, 0.9);
 }
 
-void Form(QPainter& p, const MotifColours& c, std::uint32_t variant) {
+void Form(QPainter& p, const MotifColours& c, std::uint32_t variant, const QString& title) {
     // A contact form: labelled fields, a message box and a send button; a paper plane sets off.
     Shape(p, RoundRect(6, 2, 42, 42, 2.5), QColor(0xFB, 0xFC, 0xFD), c.ink.darker(150), 1);
     for (int i = 0; i < 2; ++i) {
@@ -232,6 +311,14 @@ void Form(QPainter& p, const MotifColours& c, std::uint32_t variant) {
     Shape(p, RoundRect(10, 27, 34, 9, 1), Qt::white, kLine, 0.8);
     const QColor button = Bright(variant);
     Shape(p, RoundRect(28, 38, 16, 4.5, 2), Vertical(38, 42.5, button.lighter(120), button.darker(115)));
+    // A badge names what drives the form: the language or technique in the title, or the product's initial.
+    QString badge = title.left(1).toUpper();
+    for (const char* word : {"PHP", "AJAX", ".NET"})
+        if (title.contains(QLatin1String(word)))
+            badge = QString::fromLatin1(word);
+    const double badgeWidth = 5 + 4.6 * badge.size();
+    Shape(p, RoundRect(50 - badgeWidth / 2, 30, badgeWidth, 10, 5), c.accent, Qt::white, 1);
+    Text(p, QRectF(50 - badgeWidth / 2, 30, badgeWidth, 10), badge, 6.5, true, Qt::white);
     QPainterPath plane = Polygon({{44, 12}, {62, 4}, {55, 20}});
     Shape(p, plane, Qt::white, c.ink.darker(140), 0.9);
     Shape(p, Polygon({{51, 12}, {62, 4}, {52, 16}}), QColor(0xD8, 0xDE, 0xE8), c.ink.darker(140), 0.7);
@@ -248,7 +335,7 @@ void Envelope(QPainter& p, const MotifColours& c) {
     Text(p, QRectF(42, 28, 16, 16), QStringLiteral("@"), 11, true, Qt::white);
 }
 
-void Menu(QPainter& p, const MotifColours& c, const QString& title) {
+void Menu(QPainter& p, const MotifColours& c, const QString& title, int index) {
     // A navigation bar with one menu dropped open; a mega menu drops a wide panel of columns.
     const bool mega = title.toLower().contains(u"mega");
     Shape(p, RoundRect(2, 3, 60, 9, 2), Vertical(3, 12, c.ink.lighter(140), c.ink), c.ink.darker(160), 1);
@@ -260,9 +347,11 @@ void Menu(QPainter& p, const MotifColours& c, const QString& title) {
     }
     if (mega) {
         Shape(p, RoundRect(6, 12, 52, 28, 1.5), QColor(0xFB, 0xFC, 0xFD), c.ink.darker(150), 0.9);
-        for (int col = 0; col < 3; ++col) {
-            Line(p, {10.0 + col * 16, 17}, {20.0 + col * 16, 17}, c.accent, 1.8);
-            TextLines(p, 10 + col * 16, 22, 12, 4, 4, kLine, 1.2);
+        const int columns = 3 + index % 2;
+        const double step = 48.0 / columns;
+        for (int col = 0; col < columns; ++col) {
+            Line(p, {10.0 + col * step, 17}, {10.0 + col * step + step * 0.6, 17}, c.accent, 1.8);
+            TextLines(p, 10 + col * step, 22, step * 0.75, 4, 4, kLine, 1.2);
         }
     } else {
         Shape(p, RoundRect(18, 12, 26, 28, 1.5), QColor(0xFB, 0xFC, 0xFD), c.ink.darker(150), 0.9);
@@ -423,19 +512,21 @@ void CodeTag(QPainter& p, const MotifColours& c) {
 
 } // namespace
 
-bool DrawWebMotif(QPainter& p, Motif motif, const MotifColours& c, std::uint32_t variant, const QString& title) {
+bool DrawWebMotif(QPainter& p, Motif motif, const MotifColours& c, const MotifSubject& s) {
+    const std::uint32_t variant = s.variant;
+    const QString& title = s.title;
     switch (motif) {
     case Motif::Website:
-        Website(p, c, variant, title);
+        Website(p, c, title, s.index);
         return true;
     case Motif::Admin:
-        Admin(p, c, variant);
+        Admin(p, c, variant, s.index);
         return true;
     case Motif::Newspaper:
-        Newspaper(p, c);
+        Newspaper(p, c, title);
         return true;
     case Motif::Banner:
-        Banner(p, c, variant);
+        Banner(p, c, variant, s.index);
         return true;
     case Motif::Slider:
         Slider(p, c, title);
@@ -444,16 +535,16 @@ bool DrawWebMotif(QPainter& p, Motif motif, const MotifColours& c, std::uint32_t
         Lightbox(p, c, variant);
         return true;
     case Motif::Buttons:
-        Buttons(p, c, variant);
+        Buttons(p, c, variant, title);
         return true;
     case Motif::Form:
-        Form(p, c, variant);
+        Form(p, c, variant, title);
         return true;
     case Motif::Envelope:
         Envelope(p, c);
         return true;
     case Motif::Menu:
-        Menu(p, c, title);
+        Menu(p, c, title, s.index);
         return true;
     case Motif::Qr:
         Qr(p, c, variant, title);

@@ -183,7 +183,7 @@ void PaintMotif(QPainter& p, const ThumbnailItem& item, const MotifColours& c, s
         lp.setRenderHint(QPainter::Antialiasing);
         lp.setRenderHint(QPainter::TextAntialiasing);
         lp.scale(scale, scale);
-        DrawMotif(lp, motif, c, variant, item.title);
+        DrawMotif(lp, motif, c, MotifSubject{item.title, variant, item.index});
     }
     QImage shadow = layer;
     {
