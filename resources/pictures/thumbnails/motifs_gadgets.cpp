@@ -5,7 +5,6 @@ using namespace kit;
 
 namespace {
 
-const QColor kMetal(0x3A, 0x40, 0x4C);
 const QColor kOlive(0x6E, 0x7D, 0x3C);
 
 void Gamepad(QPainter& p, const MotifColours& c) {
