@@ -89,11 +89,13 @@ set(CPACK_PACKAGE_NAME trovella)
 set(CPACK_PACKAGE_VENDOR "${TROVELLA_MAKER}")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Trovella helps web developers, graphic designers and casual users find resources on eight online marketplaces \
-for digital goods. Pick a section and a sub-category, and the matching categories appear as large icons; a double \
-click opens one in the web browser. Lists of popular items, a tag search and the marketplaces' home pages are one \
-click away.")
+# Debian wraps the long description by hand; CPack keeps the line breaks.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+    "Trovella helps web developers, graphic designers and casual users find"
+    "resources on eight online marketplaces for digital goods. Pick a section and"
+    "a sub-category, and the matching categories appear as large icons; a double"
+    "click opens one in the web browser. Lists of popular items, a tag search and"
+    "the marketplaces' home pages are one click away.")
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://www.marlowdene.net")
 set(CPACK_PACKAGE_CONTACT "${TROVELLA_MAKER} <trovella@marlowdene.net>")
 set(CPACK_STRIP_FILES ON)
