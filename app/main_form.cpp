@@ -45,6 +45,8 @@ constexpr int TopItemsPage = 5;
 // The client size the window is designed for; controls anchored to the bottom keep their distance to it.
 constexpr int DesignedHeight = 480;
 constexpr int DesignedWidth = 800;
+constexpr int DesignedLeft = 288;
+constexpr int DesignedTop = 154;
 
 // The width of the desktop on which the main window opens maximised.
 constexpr int MaximisingScreenWidth = 800;
@@ -93,7 +95,7 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent) {
     setupUi(this);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    setAttribute(Qt::WA_DeleteOnClose, false);
+    move(DesignedLeft, DesignedTop);
     m_bottomAnchored = {{InfoBtn, 0},   {CloseBtn, 0}, {InfoBtn1, 0}, {InfoBtn2, 0}, {InfoBtn3, 0}, {Label1, 0},
                         {SearchBox, 0}, {InfoBtn4, 0}, {Label2, 0},   {InfoBtn5, 0}, {InfoBtn6, 0}};
     for (auto& [control, distance] : m_bottomAnchored)

@@ -1,0 +1,192 @@
+// Both windows at their designed size: every control's place, the hints, the image lists and the looks.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "info_box.h"
+#include "main_form.h"
+#include "widgets/bgra_button.h"
+#include "widgets/bgra_image_list.h"
+
+namespace {
+
+struct Place {
+    const char* name;
+    int left, top, width, height; // relative to the parent's client area
+};
+
+// The main window's controls as designed.
+const Place MainPlaces[] = {
+    {"TopBar", 0, 0, 800, 122},      {"SilverBar", 0, 0, 800, 32},   {"GraphicsMenu", 8, 36, 132, 56},
+    {"MoviesBtn", 144, 36, 122, 56}, {"CodeBtn", 272, 36, 109, 56},  {"TemplatesBtn", 384, 36, 143, 56},
+    {"FlashBtn", 528, 36, 182, 56},  {"Label3", 712, 40, 81, 14},    {"MostPopularItems", 720, 60, 66, 32},
+    {"InfoBar", 0, 96, 800, 24},     {"TheTabs", 0, 122, 275, 308},  {"InfoZone", 275, 124, 525, 271},
+    {"ItemsView", 0, 0, 525, 271},   {"Label1", 8, 432, 40, 15},     {"InfoBtn1", 64, 432, 56, 40},
+    {"InfoBtn2", 128, 432, 56, 40},  {"InfoBtn3", 192, 432, 56, 40}, {"InfoBtn5", 256, 432, 56, 40},
+    {"Label2", 280, 403, 129, 15},   {"InfoBtn4", 416, 400, 40, 24}, {"SearchBox", 464, 400, 288, 24},
+    {"InfoBtn6", 760, 400, 40, 24},  {"InfoBtn", 672, 440, 48, 32},  {"CloseBtn", 728, 440, 48, 32},
+};
+
+// The about box's controls as designed.
+const Place AboutPlaces[] = {
+    {"Skin", 0, 0, 486, 343},     {"CloseBtn", 416, 296, 48, 32}, {"Label1", 16, 16, 133, 17},
+    {"Label2", 10, 48, 462, 99},  {"CloseBtn1", 8, 264, 72, 56},  {"Label3", 96, 264, 156, 33},
+    {"Label4", 96, 306, 131, 14}, {"Memo1", 10, 112, 470, 144},
+};
+
+// The column of each page, top to bottom.
+const std::pair<const char*, std::vector<const char*>> Columns[] = {
+    {"FMVTab", {"Movies1", "Movies6", "Movies5", "Movies4"}},
+    {"CodeTab", {"Coding1", "Coding5", "Coding4", "Coding3", "Coding2", "Coding6", "Coding7", "Coding8"}},
+    {"TemplatesTab", {"Layouts1", "Layouts6", "Layouts5", "Layouts4", "Layouts3", "Layouts2", "Layouts7"}},
+    {"FlashTab",
+     {"FlashStuff1", "FlashStuff2", "FlashStuff3", "FlashStuff7", "FlashStuff6", "FlashStuff5", "FlashStuff4",
+      "FlashStuff10", "FlashStuff9", "FlashStuff8"}},
+    {"GFXTab",
+     {"GFXButton8", "GFXButton9", "GFXButton15", "GFXButton14", "GFXButton13", "GFXButton12", "GFXButton11",
+      "GFXButton10", "GFXButton17", "GFXButton16"}},
+    {"TopItemsTab", {"TopFlash", "TopAudio", "TopTemplates", "TopFMV", "TopGFX", "Top3D", "TopCode", "TopPhotos"}},
+};
+
+class LayoutTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form = std::make_unique<TMainForm>();
+        infoBox = new TInfoBox(form.get());
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    }
+
+    static QRect RectOf(const Place& place) { return {place.left, place.top, place.width, place.height}; }
+
+    std::unique_ptr<TMainForm> form;
+    TInfoBox* infoBox = nullptr;
+};
+
+TEST_F(LayoutTest, MainWindowControlsSitWhereDesigned) {
+    EXPECT_EQ(form->size(), QSize(800, 480));
+    EXPECT_EQ(form->minimumSize(), form->maximumSize()) << "the border is fixed";
+    EXPECT_FALSE(form->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(form->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    for (const Place& place : MainPlaces) {
+        const auto* control = form->findChild<QWidget*>(QString::fromLatin1(place.name));
+        ASSERT_NE(control, nullptr) << place.name;
+        EXPECT_EQ(control->geometry(), RectOf(place)) << place.name;
+    }
+}
+
+TEST_F(LayoutTest, ColumnButtonsAreStackedOnTheirPages) {
+    ASSERT_EQ(form->TheTabs->count(), 6);
+    for (int page = 0; page < 6; ++page) {
+        const auto& [pageName, buttons] = Columns[page];
+        form->TheTabs->setCurrentIndex(page);
+        QWidget* column = form->TheTabs->widget(page);
+        EXPECT_EQ(column->objectName(), QString::fromLatin1(pageName));
+        EXPECT_EQ(column->size(), QSize(267, 300)) << pageName;
+        const auto children = column->findChildren<TBGRAButton*>(Qt::FindDirectChildrenOnly);
+        EXPECT_EQ(children.size(), static_cast<qsizetype>(buttons.size())) << pageName;
+        for (std::size_t row = 0; row < buttons.size(); ++row) {
+            const auto* button = column->findChild<TBGRAButton*>(QString::fromLatin1(buttons[row]));
+            ASSERT_NE(button, nullptr) << buttons[row];
+            EXPECT_EQ(button->geometry(), QRect(2, 2 + 28 * static_cast<int>(row), 263, 26)) << buttons[row];
+            EXPECT_EQ(button->look(), QStringLiteral("standard"));
+            EXPECT_TRUE(button->icon().isNull());
+        }
+    }
+}
+
+TEST_F(LayoutTest, AboutBoxControlsSitWhereDesigned) {
+    EXPECT_EQ(infoBox->size(), QSize(486, 343));
+    EXPECT_EQ(infoBox->windowTitle(), QStringLiteral("Info..."));
+    EXPECT_TRUE(infoBox->windowFlags().testFlag(Qt::Tool));
+    for (const Place& place : AboutPlaces) {
+        const auto* control = infoBox->findChild<QWidget*>(QString::fromLatin1(place.name));
+        ASSERT_NE(control, nullptr) << place.name;
+        EXPECT_EQ(control->geometry(), RectOf(place)) << place.name;
+    }
+    EXPECT_TRUE(infoBox->Memo1->isReadOnly());
+    EXPECT_EQ(infoBox->Memo1->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    const QStringList lines = infoBox->Memo1->toPlainText().split(QLatin1Char('\n'));
+    ASSERT_GE(lines.size(), 16);
+    EXPECT_EQ(lines[1], "and trade names (collectively the Trade Marks) displayed in the application, or on content ");
+    EXPECT_EQ(lines[2], "available through the Sites, ");
+    EXPECT_EQ(lines[5], "It has been created for the sole purpose of entertainment and knowledge. ");
+    EXPECT_EQ(lines[14], "Icons used:");
+    QStringList sets;
+    for (qsizetype i = 16; i + 2 < lines.size(); i += 3)
+        sets << lines[i];
+    EXPECT_EQ(sets, (QStringList{"Crystal Project", "Social Media Bookmark", "Color pencil web 2.0 icons ", "Bright",
+                                 "Oxygen", "Ultimate Gnome"}));
+    EXPECT_EQ(infoBox->Label2->text().split(QLatin1Char('\n')),
+              (QStringList{"Trovella is an app to find a useful resources for a web developer,graphics or",
+                           "just a casual user to easier search. All the resources are divided into categories.", "",
+                           "If you are an artist you can also sell your own resources on these sites."}));
+    for (const QWidget* control : infoBox->findChildren<QWidget*>())
+        EXPECT_TRUE(control->toolTip().isEmpty()) << control->objectName().toStdString();
+}
+
+TEST_F(LayoutTest, HintsStandExactlyWhereDesigned) {
+    const std::pair<const char*, QString> hints[] = {
+        {"MostPopularItems", "Most popular and top selling items \nin all categories on the market."},
+        {"InfoBtn1", "Share on Facebook Timeline..."},
+        {"InfoBtn2", "Tweet this..."},
+        {"InfoBtn3", "Spread the love on Google+"},
+        {"InfoBtn5", "Email to friend about this great app ;)"},
+        {"InfoBtn4", "Look for it..."},
+        {"InfoBtn6", "Clean the search field..."},
+        {"InfoBtn", "Show a little info about this app..."},
+        {"CloseBtn", "Close the application..."},
+    };
+    int withHint = 0;
+    for (const QWidget* control : form->findChildren<QWidget*>())
+        withHint += control->toolTip().isEmpty() ? 0 : 1;
+    EXPECT_EQ(withHint, static_cast<int>(std::size(hints)));
+    for (const auto& [name, hint] : hints)
+        EXPECT_EQ(form->findChild<QWidget*>(QString::fromLatin1(name))->toolTip(), hint) << name;
+}
+
+TEST_F(LayoutTest, ImageListsHoldOnePicturePerTopListEntry) {
+    const std::tuple<const TBGRAImageList*, int, int> lists[] = {
+        {form->Stars.get(), 1, 32},        {form->Activeden.get(), 21, 80},  {form->Audiojungle.get(), 15, 80},
+        {form->Themeforest.get(), 20, 80}, {form->Videohive.get(), 22, 80},  {form->Graphicsriver.get(), 14, 80},
+        {form->ThreeDOcean.get(), 18, 80}, {form->Codecanyon.get(), 28, 80}, {form->Photodune.get(), 10, 80},
+    };
+    for (const auto& [list, count, side] : lists) {
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->Count(), count) << list->Name().toStdString();
+        EXPECT_EQ(QSize(list->Width(), list->Height()), QSize(side, side)) << list->Name().toStdString();
+        for (int i = 0; i < list->Count(); ++i)
+            EXPECT_FALSE(list->Picture(i).isNull()) << list->Name().toStdString() << " " << i;
+    }
+}
+
+TEST_F(LayoutTest, ButtonsWearTheirLooks) {
+    const std::pair<const char*, const char*> looks[] = {
+        {"SilverBar", "bar"},  {"InfoBar", "infobar"},       {"MostPopularItems", "top"}, {"InfoBtn4", "small"},
+        {"InfoBtn6", "small"}, {"GraphicsMenu", "standard"}, {"InfoBtn", "standard"},     {"CloseBtn", "standard"},
+    };
+    for (const auto& [name, look] : looks)
+        EXPECT_EQ(form->findChild<TBGRAButton*>(QString::fromLatin1(name))->look(), QString::fromLatin1(look)) << name;
+    EXPECT_TRUE(form->SilverBar->staticButton());
+    EXPECT_TRUE(form->InfoBar->staticButton());
+    EXPECT_EQ(infoBox->Skin->look(), QStringLiteral("background"));
+    EXPECT_TRUE(infoBox->Skin->staticButton());
+}
+
+TEST_F(LayoutTest, OnlyTheColumnTheListAndTheSearchBoxTakeTheFocus) {
+    for (QWidget* control : form->findChildren<QWidget*>()) {
+        const bool focusable = control->focusPolicy() != Qt::NoFocus && control->isVisibleTo(form.get());
+        const bool expected = control == form->TheTabs || control == form->ItemsView || control == form->SearchBox;
+        if (qobject_cast<TBGRAButton*>(control) || qobject_cast<QLabel*>(control) || expected) {
+            EXPECT_EQ(focusable, expected) << control->objectName().toStdString();
+        }
+    }
+}
+
+} // namespace
