@@ -45,6 +45,25 @@ if(UNIX AND NOT APPLE)
         install(FILES ${TROVELLA_ICON_THEME_DIR}/${size}x${size}/apps/${TROVELLA_APP_ID}.png
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
     endforeach()
+
+    # The manual page and the package's documents, compressed the way Debian wants them (no name, no time stamp,
+    # so that every build gives the same bytes).
+    find_program(TROVELLA_GZIP gzip REQUIRED)
+    set(compressed_docs)
+    foreach(doc trovella.1 changelog)
+        set(compressed ${packaging_build_dir}/${doc}.gz)
+        add_custom_command(
+            OUTPUT ${compressed}
+            COMMAND ${CMAKE_COMMAND} -E copy ${packaging_dir}/${doc} ${packaging_build_dir}/${doc}
+            COMMAND ${TROVELLA_GZIP} -9nf ${packaging_build_dir}/${doc}
+            DEPENDS ${packaging_dir}/${doc}
+            VERBATIM)
+        list(APPEND compressed_docs ${compressed})
+    endforeach()
+    add_custom_target(trovella_docs ALL DEPENDS ${compressed_docs})
+    install(FILES ${packaging_build_dir}/trovella.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+    install(FILES ${packaging_dir}/copyright ${packaging_build_dir}/changelog.gz
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/trovella)
 endif()
 
 # Windows: the icon and the version block in the executable's resources. Qt takes the icon named IDI_ICON1 as
