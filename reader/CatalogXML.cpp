@@ -7,6 +7,8 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <deque>
+#include <iterator>
 #include <utility>
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -195,7 +197,7 @@ void Decode(const char* begin, const char* end, std::string& out, TDecoding deco
     const std::size_t size = static_cast<std::size_t>(end - begin);
     const void* amp = decoding == TDecoding::None ? nullptr : std::memchr(begin, '&', size);
     if (!amp) {
-        out.assign(begin, size);
+        out = std::string(begin, size); // cheaper than assigning into the string
         return;
     }
     out.clear();
@@ -301,10 +303,51 @@ private:
 
 struct TCatalogXMLElem::TExtra {
     explicit TExtra(TCatalogXMLElem* owner) : items(owner) {}
+    void operator delete(TExtra* extra, std::destroying_delete_t) {
+        const bool pooled = extra->pooled;
+        extra->~TExtra();
+        if (!pooled)
+            ::operator delete(extra);
+    }
+
     TCatalogXMLElems items;
     std::string nameSpace;
     bool keyEmpty = false; // listed under an empty name and renamed since: the key stays empty
+    bool pooled = false;
 };
+
+// The elements one Load makes, in blocks: most documents are thousands of small elements, and freeing them one by
+// one from the heap costs more than reading them. Their lists still own them and run their destructors; the
+// memory goes back when the document loads again or is destroyed, once none of them lives.
+class TCatalogXMLPool {
+public:
+    void* Allocate(std::size_t size) {
+        size = (size + 15) & ~std::size_t(15);
+        if (static_cast<std::size_t>(m_end - m_next) < size) {
+            const std::size_t block = size > kBlockSize ? size : kBlockSize;
+            m_blocks.emplace_back(new std::byte[block]);
+            m_next = m_blocks.back().get();
+            m_end = m_next + block;
+        }
+        void* memory = m_next;
+        m_next += size;
+        return memory;
+    }
+
+private:
+    static constexpr std::size_t kBlockSize = (64 << 10) - 64; // stays below the size malloc maps on its own
+    std::vector<std::unique_ptr<std::byte[]>> m_blocks;
+    std::byte* m_next = nullptr;
+    std::byte* m_end = nullptr;
+};
+
+void TCatalogXMLElem::operator delete(TCatalogXMLElem* element, std::destroying_delete_t) {
+    void* memory = dynamic_cast<void*>(element);
+    const bool pooled = element->m_pooled;
+    element->~TCatalogXMLElem();
+    if (!pooled)
+        ::operator delete(memory);
+}
 
 const std::string& TCatalogXMLProp::NameSpace() const {
     return m_nameSpace ? *m_nameSpace : EmptyString();
@@ -367,6 +410,8 @@ std::string TCatalogXMLProps::ValueOf(std::string_view name, std::string_view de
 }
 
 void TCatalogXMLProps::Clear() {
+    if (m_count == 0 && !m_more)
+        return;
     m_first.Reset();
     m_more.reset();
     m_count = 0;
@@ -512,9 +557,9 @@ void TCatalogXMLElemsProlog::Clear() {
 
 class TCatalogXMLReader {
 public:
-    TCatalogXMLReader(const char* begin, const char* end, const TCatalogXML* document)
+    TCatalogXMLReader(const char* begin, const char* end, const TCatalogXML* document, TCatalogXMLPool* pool = nullptr)
         : m_p(begin), m_end(end), m_decoding(DecodingOf(document)),
-          m_trimTextStart(document && document->Options().TrimTextStart) {}
+          m_trimTextStart(document && document->Options().TrimTextStart), m_pool(pool) {}
 
     const char* Position() const { return m_p; }
 
@@ -534,11 +579,15 @@ private:
         Content, // ">": content follows
     };
 
-    // An element whose content is being read. The top element is the caller's; the others are owned here until
-    // they are complete and linked to their parent.
+    using TMembers = std::vector<std::unique_ptr<TCatalogXMLElem>>;
+
+    // An element whose content is being read. The top element is the caller's and takes its children as they
+    // come; the others are owned here, and so are their children until the element is complete and linked to
+    // its parent: then they move into a child list of their exact number.
     struct TOpen {
         std::unique_ptr<TCatalogXMLElemClassic> owned;
         TCatalogXMLElemClassic* element;
+        TMembers* members;
         const char* contentStart;
         const char* afterMarkup; // where a text run starts: right after the start tag or the previous child
         bool blankSeen = false;
@@ -548,25 +597,47 @@ private:
     enum class TContentEvent { Child, EndTag, EndOfInput };
 
     void ReadAttributes(TCatalogXMLProps& props, TDecoding decoding);
-    TStartTag ReadStartTag(TCatalogXMLElem& element);
-    TContentEvent ReadContent(TOpen& open, const char*& tagStart, std::string_view& endName);
+    TStartTag ReadStartTag(TCatalogXMLElem& element, const char* nameStop = nullptr);
+    TContentEvent ReadContent(TOpen& open, const char*& tagStart, const char*& nameStop, std::string_view& endName);
     void AddText(TOpen& open, const char* start, const char* end);
     void Attach(TOpen& open, std::unique_ptr<TCatalogXMLElem> child);
     void Expect(std::string_view opening, TMessage expected, TMessage endOfData);
     std::string_view EndName(const char* begin, const char* end);
 
-    static TCatalogXMLElems& ListOf(TCatalogXMLElem& element) { return element.Extra().items; }
-    static bool HasMembers(const TOpen& open) {
-        return open.pendingText || (open.element->m_extra && !open.element->m_extra->items.m_items.empty());
+    template <typename TKind> std::unique_ptr<TKind> Make(TCatalogXMLElem* parent) {
+        if (!m_pool)
+            return std::make_unique<TKind>(parent);
+        auto* element = new (m_pool->Allocate(sizeof(TKind))) TKind(parent);
+        element->m_pooled = true;
+        return std::unique_ptr<TKind>(element);
     }
+    void ClearName() {
+        m_name = {};
+        m_nameCollected = false;
+    }
+    void AppendName(const char* begin, const char* end);
+
+    TCatalogXMLElem::TExtra& ExtraOf(TCatalogXMLElem& element) {
+        if (!element.m_extra && m_pool) {
+            auto* extra = new (m_pool->Allocate(sizeof(TCatalogXMLElem::TExtra))) TCatalogXMLElem::TExtra(&element);
+            extra->pooled = true;
+            element.m_extra.reset(extra);
+        }
+        return element.Extra();
+    }
+    static bool HasMembers(const TOpen& open) { return open.pendingText || !open.members->empty(); }
 
     const char* m_p;
     const char* m_end;
     TDecoding m_decoding;
     bool m_trimTextStart;
-    std::string m_nameBuffer;
+    TCatalogXMLPool* m_pool;
+    std::string_view m_name; // the tag name: a view of the input while it is one run of bytes
+    bool m_nameCollected = false;
+    std::string m_nameBuffer; // else collected here
     std::string m_prefixBuffer;
     std::string m_endBuffer;
+    std::deque<TMembers> m_members; // one per nesting level below the top, reused by siblings
 };
 
 void TCatalogXMLReader::Expect(std::string_view opening, TMessage expected, TMessage endOfData) {
@@ -593,7 +664,7 @@ void TCatalogXMLReader::ReadProlog(TCatalogXMLElemsProlog& prolog) {
             Fail(TMessage::PrologText);
         const char* tagStart = m_p;
         const char* next = m_p + 1;
-        candidate = "<";
+        candidate.assign(1, '<');
         std::unique_ptr<TCatalogXMLElem> item;
         while (!item) {
             if (next == m_end) {
@@ -608,19 +679,19 @@ void TCatalogXMLReader::ReadProlog(TCatalogXMLElemsProlog& prolog) {
             if (candidate == kCData) {
                 return;
             } else if (candidate == kComment) {
-                auto comment = std::make_unique<TCatalogXMLElemComment>();
+                auto comment = Make<TCatalogXMLElemComment>(nullptr);
                 ReadComment(*comment);
                 item = std::move(comment);
             } else if (candidate == kSheet) {
-                auto sheet = std::make_unique<TCatalogXMLElemSheet>();
+                auto sheet = Make<TCatalogXMLElemSheet>(nullptr);
                 ReadSheet(*sheet, TDecoding::None);
                 item = std::move(sheet);
             } else if (candidate == kHeader) {
-                auto header = std::make_unique<TCatalogXMLElemHeader>();
+                auto header = Make<TCatalogXMLElemHeader>(nullptr);
                 ReadHeader(*header);
                 item = std::move(header);
             } else if (candidate == kDocType) {
-                auto docType = std::make_unique<TCatalogXMLElemDocType>();
+                auto docType = Make<TCatalogXMLElemDocType>(nullptr);
                 ReadDocType(*docType);
                 item = std::move(docType);
             } else if (candidate[1] != '!' && candidate[1] != '?') {
@@ -692,7 +763,7 @@ void TCatalogXMLReader::ReadAttributes(TCatalogXMLProps& props, TDecoding decodi
             return;
         }
         TCatalogXMLProp& prop = props.AppendNew();
-        prop.m_name.assign(nameStart, nameEnd);
+        prop.m_name = std::string(nameStart, nameEnd);
         if (prefixStart)
             prop.m_nameSpace = std::make_unique<std::string>(prefixStart, prefixEnd);
         Decode(valueStart, valueEnd, prop.m_value, decoding);
@@ -700,9 +771,25 @@ void TCatalogXMLReader::ReadAttributes(TCatalogXMLProps& props, TDecoding decodi
     }
 }
 
-// Reads a start tag from its "<" into the name and prefix buffers; attributes go straight to the element.
-TCatalogXMLReader::TStartTag TCatalogXMLReader::ReadStartTag(TCatalogXMLElem& element) {
-    m_nameBuffer.clear();
+void TCatalogXMLReader::AppendName(const char* begin, const char* end) {
+    if (begin == end)
+        return;
+    if (m_name.empty() && !m_nameCollected) {
+        m_name = std::string_view(begin, static_cast<std::size_t>(end - begin));
+        return;
+    }
+    if (!m_nameCollected) {
+        m_nameBuffer.assign(m_name);
+        m_nameCollected = true;
+    }
+    m_nameBuffer.append(begin, end);
+    m_name = m_nameBuffer;
+}
+
+// Reads a start tag from its "<" into m_name and the prefix buffer; attributes go straight to the element.
+// nameStop, when given, is the first byte after "<" that ends a run of name bytes.
+TCatalogXMLReader::TStartTag TCatalogXMLReader::ReadStartTag(TCatalogXMLElem& element, const char* nameStop) {
+    ClearName();
     m_prefixBuffer.clear();
     if (m_p == m_end)
         return TStartTag::Cut;
@@ -712,16 +799,18 @@ TCatalogXMLReader::TStartTag TCatalogXMLReader::ReadStartTag(TCatalogXMLElem& el
     std::size_t nameBytes = 0;
     for (;;) {
         const char* run = m_p;
+        if (nameStop) // content has found where the first run of name bytes ends
+            m_p = std::exchange(nameStop, nullptr);
         while (m_p < m_end && !Is(*m_p, kNameStop))
             ++m_p;
-        m_nameBuffer.append(run, m_p);
+        AppendName(run, m_p);
         nameBytes += static_cast<std::size_t>(m_p - run);
         if (m_p == m_end)
             return TStartTag::Cut;
         char c = *m_p;
         if (c == ':') {
-            m_prefixBuffer = m_nameBuffer;
-            m_nameBuffer.clear();
+            m_prefixBuffer.assign(m_name);
+            ClearName();
             ++m_p;
             continue;
         }
@@ -734,7 +823,7 @@ TCatalogXMLReader::TStartTag TCatalogXMLReader::ReadStartTag(TCatalogXMLElem& el
                 return TStartTag::Cut;
             c = *m_p;
             if (c == '?') {
-                m_nameBuffer += '?';
+                AppendName(m_p, m_p + 1);
                 ++nameBytes;
                 ++m_p;
                 continue;
@@ -772,15 +861,14 @@ std::string_view TCatalogXMLReader::EndName(const char* begin, const char* end) 
 }
 
 void TCatalogXMLReader::Attach(TOpen& open, std::unique_ptr<TCatalogXMLElem> child) {
-    TCatalogXMLElems& list = ListOf(*open.element);
     if (open.pendingText) {
-        auto text = std::make_unique<TCatalogXMLElemText>(open.element);
+        auto text = Make<TCatalogXMLElemText>(open.element);
         text->m_value = std::move(open.element->m_value);
         open.element->m_value.clear();
-        list.Append(std::move(text));
+        open.members->push_back(std::move(text));
         open.pendingText = false;
     }
-    list.Append(std::move(child));
+    open.members->push_back(std::move(child));
     open.blankSeen = false;
     open.afterMarkup = m_p;
 }
@@ -794,7 +882,7 @@ void TCatalogXMLReader::AddText(TOpen& open, const char* start, const char* end)
         open.afterMarkup = m_p;
         return;
     }
-    auto text = std::make_unique<TCatalogXMLElemText>(open.element);
+    auto text = Make<TCatalogXMLElemText>(open.element);
     Decode(start, end, text->m_value, m_decoding);
     Attach(open, std::move(text));
 }
@@ -802,7 +890,7 @@ void TCatalogXMLReader::AddText(TOpen& open, const char* start, const char* end)
 // Reads content until a child element starts (tagStart: its "<"), an end tag closes it (endName), or the input
 // ends. Text runs, comments and CDATA sections are read and attached on the way.
 TCatalogXMLReader::TContentEvent TCatalogXMLReader::ReadContent(TOpen& open, const char*& tagStart,
-                                                                std::string_view& endName) {
+                                                                const char*& nameStop, std::string_view& endName) {
     for (;;) {
         const char* blanks = m_p;
         while (m_p < m_end && Is(*m_p, kBlank))
@@ -837,13 +925,18 @@ TCatalogXMLReader::TContentEvent TCatalogXMLReader::ReadContent(TOpen& open, con
             return TContentEvent::EndTag;
         }
         if (*next != '!') {
-            // An element, once a byte that ends its tag name turns up.
-            while (next < m_end && !Is(*next, kTagStop))
-                ++next;
-            if (next == m_end) {
+            // An element, once " ", ":", ">" or "/" turns up; a tab or line break in the tag does not count.
+            const char* stop = next;
+            while (stop < m_end && !Is(*stop, kNameStop))
+                ++stop;
+            const char* tagStop = stop;
+            while (tagStop < m_end && !Is(*tagStop, kTagStop))
+                ++tagStop;
+            if (tagStop == m_end) {
                 m_p = m_end;
                 return TContentEvent::EndOfInput;
             }
+            nameStop = stop;
             return TContentEvent::Child;
         }
         // "<!": a comment, a CDATA section, or an element whose name starts with "!".
@@ -855,19 +948,21 @@ TCatalogXMLReader::TContentEvent TCatalogXMLReader::ReadContent(TOpen& open, con
                 return TContentEvent::EndOfInput;
             }
             const char c = *next;
-            if (Is(c, kTagStop))
+            if (Is(c, kTagStop)) {
+                nameStop = nullptr;
                 return TContentEvent::Child;
+            }
             if (!known || (Is(c, kBlank) && collected == "<![CDATA"))
                 continue;
             collected += c;
             if (collected == "<!--") {
-                auto comment = std::make_unique<TCatalogXMLElemComment>(open.element);
+                auto comment = Make<TCatalogXMLElemComment>(open.element);
                 ReadComment(*comment);
                 Attach(open, std::move(comment));
                 break;
             }
             if (collected == "<![CDATA[") {
-                auto section = std::make_unique<TCatalogXMLElemCData>(open.element);
+                auto section = Make<TCatalogXMLElemCData>(open.element);
                 ReadCData(*section);
                 Attach(open, std::move(section));
                 break;
@@ -881,33 +976,38 @@ TCatalogXMLReader::TContentEvent TCatalogXMLReader::ReadContent(TOpen& open, con
 void TCatalogXMLReader::ReadElement(TCatalogXMLElemClassic& top) {
     const TStartTag topTag = ReadStartTag(top);
     if (topTag != TStartTag::Content) {
-        if (topTag == TStartTag::Empty && !m_nameBuffer.empty())
-            top.m_name = m_nameBuffer;
+        if (topTag == TStartTag::Empty && !m_name.empty())
+            top.m_name = m_name;
         top.m_value.clear();
         top.SetNameSpace(m_prefixBuffer);
         return;
     }
-    const std::string topName = m_nameBuffer;
+    const std::string topName(m_name);
     const std::string topPrefix = m_prefixBuffer;
-    ListOf(top).Clear();
+    TCatalogXMLElems& topList = top.Extra().items; // the top outlives this load, and so must its list
+    topList.Clear();
 
     std::vector<TOpen> open;
-    open.push_back(TOpen{nullptr, &top, m_p, m_p});
+    open.push_back(TOpen{nullptr, &top, &topList.m_items, m_p, m_p});
     for (;;) {
         const char* tagStart = nullptr;
+        const char* nameStop = nullptr;
         std::string_view endName;
-        const TContentEvent event = ReadContent(open.back(), tagStart, endName);
+        const TContentEvent event = ReadContent(open.back(), tagStart, nameStop, endName);
 
         if (event == TContentEvent::Child) {
-            auto child = std::make_unique<TCatalogXMLElemClassic>(open.back().element);
+            auto child = Make<TCatalogXMLElemClassic>(open.back().element);
             m_p = tagStart;
-            const TStartTag tag = ReadStartTag(*child);
+            const TStartTag tag = ReadStartTag(*child, nameStop);
             if (tag != TStartTag::Cut)
-                child->m_name = m_nameBuffer;
+                child->m_name = std::string(m_name);
             child->SetNameSpace(m_prefixBuffer);
             if (tag == TStartTag::Content) {
+                if (m_members.size() < open.size())
+                    m_members.emplace_back();
+                TMembers* members = &m_members[open.size() - 1];
                 TCatalogXMLElemClassic* element = child.get();
-                open.push_back(TOpen{std::move(child), element, m_p, m_p});
+                open.push_back(TOpen{std::move(child), element, members, m_p, m_p});
             } else {
                 Attach(open.back(), std::move(child));
             }
@@ -929,15 +1029,16 @@ void TCatalogXMLReader::ReadElement(TCatalogXMLElemClassic& top) {
             Fail(TMessage::EndTag, prefix.empty() ? name : prefix + ":" + name, endName);
 
         // The element's value: the text of a single text child, which then leaves the list; else empty.
+        TMembers& members = *current.members;
         std::string value;
         if (current.pendingText) {
             value = std::move(element.m_value);
-        } else if (event == TContentEvent::EndTag && current.blankSeen && !m_trimTextStart && !HasMembers(current)) {
+        } else if (event == TContentEvent::EndTag && current.blankSeen && !m_trimTextStart && members.empty()) {
             Decode(current.contentStart, tagStart, value, m_decoding); // content of blanks only
-        } else if (element.m_extra && element.m_extra->items.m_items.size() == 1) {
-            if (auto* text = dynamic_cast<TCatalogXMLElemText*>(element.m_extra->items.m_items.front().get())) {
+        } else if (members.size() == 1) {
+            if (auto* text = dynamic_cast<TCatalogXMLElemText*>(members.front().get())) {
                 value = std::move(text->m_value);
-                element.m_extra->items.Clear();
+                members.clear();
             }
         }
         element.m_value = std::move(value);
@@ -947,6 +1048,11 @@ void TCatalogXMLReader::ReadElement(TCatalogXMLElemClassic& top) {
                 top.m_name = topName;
             top.SetNameSpace(topPrefix);
             return;
+        }
+        if (!members.empty()) {
+            ExtraOf(element).items.m_items.assign(std::make_move_iterator(members.begin()),
+                                                  std::make_move_iterator(members.end()));
+            members.clear();
         }
         std::unique_ptr<TCatalogXMLElem> done = std::move(current.owned);
         open.pop_back();
@@ -1103,7 +1209,8 @@ void TCatalogXML::Load(std::istream& stream) {
     TInputBytes input(stream);
     m_root->Clear();
     m_prolog->Clear();
-    TCatalogXMLReader reader(input.Begin(), input.End(), this);
+    m_pool = std::make_unique<TCatalogXMLPool>(); // nothing the last load made is left
+    TCatalogXMLReader reader(input.Begin(), input.End(), this, m_pool.get());
     reader.ReadProlog(*m_prolog);
     reader.ReadElement(*m_root);
     input.Leave(reader.Position());

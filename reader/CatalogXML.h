@@ -4,6 +4,7 @@
 
 #include <istream>
 #include <memory>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@
 class TCatalogXML;
 class TCatalogXMLElem;
 class TCatalogXMLElems;
+class TCatalogXMLPool;
 class TCatalogXMLReader;
 
 // Raised for malformed input; carries only its message.
@@ -86,6 +88,7 @@ class TCatalogXMLElem {
 public:
     explicit TCatalogXMLElem(TCatalogXMLElem* parent = nullptr);
     virtual ~TCatalogXMLElem();
+    void operator delete(TCatalogXMLElem* element, std::destroying_delete_t); // frees heap and pooled elements alike
     TCatalogXMLElem(const TCatalogXMLElem&) = delete;
     TCatalogXMLElem& operator=(const TCatalogXMLElem&) = delete;
 
@@ -121,6 +124,7 @@ private:
     TCatalogXMLElem* m_parent;
     mutable std::unique_ptr<TExtra> m_extra; // child list, prefix, key: absent on most entries
     TCatalogXMLProps m_props;
+    bool m_pooled = false; // made by Load in its document's pool, which takes the memory back
 };
 
 // An element with a start tag: attributes, children, and as Value the text of a single text child.
@@ -246,6 +250,7 @@ public:
 
 private:
     TCatalogXMLOptions m_options;
+    std::unique_ptr<TCatalogXMLPool> m_pool; // outlives the tree, whose elements it holds
     std::unique_ptr<TCatalogXMLElemClassic> m_root;
     std::unique_ptr<TCatalogXMLElemsProlog> m_prolog;
 };

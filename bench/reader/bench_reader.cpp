@@ -1,0 +1,342 @@
+// Load throughput of the catalog reader beside pugixml, tinyxml2, libxml2 and expat (building a tree of owned
+// strings), each building its tree from the same bytes of a generated catalog of 60 KB, 1 MB and 16 MB; then the
+// memory each loaded tree holds for the 16 MB catalog. Ends with a summary of ratios to pugixml.
+//   bench_reader --benchmark_repetitions=5 --benchmark_report_aggregates_only=true   (the summary takes medians)
+#include "CatalogXML.h"
+#include "memory_stream.h"
+
+#include <benchmark/benchmark.h>
+#include <expat.h>
+#include <libxml/parser.h>
+#include <malloc.h>
+#include <pugixml.hpp>
+#include <tinyxml2.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------------------------
+// Catalog-shaped documents: the built-in catalogs' line layout (CRLF, lists indented by two blanks, one entry per
+// line indented by four, `ItemN` with one URL attribute in double quotes, a few "&amp;" titles, a few blanks after
+// end tags), grown to the size asked for. Every name is a well-formed XML name so that every parser accepts it.
+
+const char* const kMarketplaces[] = {"https://graphicriver.net", "https://videohive.net", "https://codecanyon.net",
+                                     "https://themeforest.net",  "https://activeden.net", "https://audiojungle.net",
+                                     "https://3docean.net",      "https://photodune.net"};
+
+const char* const kLists[] = {"Graphics",  "PrintTemplates", "WebElements",  "Add-ons",       "Vectors", "Icons",
+                              "Fonts",     "Logos",          "StockFootage", "PHPScripts",    "Plugins", "JavaScript",
+                              "CSS",       "HTML5",          "WordPress",    "SiteTemplates", "Flash",   "Unity3D",
+                              "Templates", "Movies",         "Music",        "Photos",        "Code",    "Misc"};
+
+const char* const kTitles[] = {"Backgrounds",
+                               "Product Mock-Ups",
+                               "Business Cards",
+                               "Cards and Invites",
+                               "Help and Support Tools",
+                               "Animation and Effects",
+                               "Wordpress e-Commerce",
+                               "Simpla Admin - Flexible &amp; User Friendly Admin skin",
+                               "Cave Run 3D Unity Game Starter Kit",
+                               "Striking Premium Corporate &amp; Portfolio WP Theme",
+                               "Let&apos;s have FUN - Corporate luck and Motivations",
+                               "Stock Footage",
+                               "Social Networking",
+                               "Calendars",
+                               "Image Galleries",
+                               "Light transitions &amp; burns (AE CS4 &amp; footages)",
+                               "Time Lapse",
+                               "Particles and Effects",
+                               "Miscellaneous",
+                               "Jquery Banner Rotator / Slideshow",
+                               "Religiuos",
+                               "Magento Extensions",
+                               "Transitions",
+                               "Estro - jQuery Ken Burns &amp; swipe effect slider",
+                               "Icons",
+                               "Landing Pages",
+                               "Game Starter Kits",
+                               "3D and Carousel",
+                               "Logo Stings",
+                               "Lower Thirds",
+                               "Email Templates",
+                               "Image Viewers",
+                               "Shopping Carts",
+                               "Video Players",
+                               "Admin Templates",
+                               "Android",
+                               "Textures",
+                               "Sans-Serif",
+                               "Project Management Tools",
+                               "Badges and Stickers"};
+
+std::string Slug(const std::string& title) {
+    std::string slug;
+    for (const char c : title) {
+        if (c >= 'A' && c <= 'Z')
+            slug += static_cast<char>(c - 'A' + 'a');
+        else if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))
+            slug += c;
+        else if (!slug.empty() && slug.back() != '-')
+            slug += '-';
+    }
+    while (!slug.empty() && slug.back() == '-')
+        slug.pop_back();
+    return slug;
+}
+
+std::string MakeCatalog(std::size_t size) {
+    constexpr std::size_t kTitleCount = sizeof kTitles / sizeof *kTitles;
+    constexpr std::size_t kListCount = sizeof kLists / sizeof *kLists;
+    std::string text = "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\r\n<VelmoraItems>\r\n";
+    for (std::size_t list = 0; text.size() < size; ++list) {
+        std::string name = kLists[list % kListCount];
+        if (list >= kListCount)
+            name += std::to_string(list / kListCount);
+        const std::string marketplace = kMarketplaces[list % 8];
+        text += "  <" + name + ">\r\n";
+        const std::size_t entries = 2 + (list * 7) % 27;
+        for (std::size_t i = 0; i < entries; ++i) {
+            const std::string title = kTitles[(list * 31 + i * 17) % kTitleCount];
+            const std::string item = "Item" + std::to_string(i);
+            const std::string path = list % 2 ? "/category/" + Slug(name) + "/" + Slug(title)
+                                              : "/item/" + Slug(title) + "/" + std::to_string(4000 + list * 131 + i);
+            text += "    <" + item + " URL=\"" + marketplace + path + "?ref=marlowdene\">" + title + "</" + item + ">";
+            text += (list + i) % 23 == 9 ? "    \r\n" : "\r\n";
+        }
+        text += "  </" + name + ">" + (list % 11 == 5 ? "  \r\n" : "\r\n");
+    }
+    return text + "</VelmoraItems>\r\n";
+}
+
+const std::string& Catalog(std::size_t size) {
+    static std::map<std::size_t, std::string> made;
+    auto found = made.find(size);
+    if (found == made.end())
+        found = made.emplace(size, MakeCatalog(size)).first;
+    return found->second;
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// One load per library: each builds its whole tree from the bytes and hands it back; dropping it frees the tree.
+
+using TTree = std::shared_ptr<void>;
+
+TTree LoadCatalogXML(const std::string& text) {
+    auto document = std::make_shared<TCatalogXML>();
+    TMemoryStream stream(text);
+    document->Load(stream);
+    return document->Root()->Items()->Count() > 0 ? document : nullptr;
+}
+
+TTree LoadPugixml(const std::string& text) {
+    auto document = std::make_shared<pugi::xml_document>();
+    return document->load_buffer(text.data(), text.size()) ? document : nullptr;
+}
+
+TTree LoadTinyxml2(const std::string& text) {
+    auto document = std::make_shared<tinyxml2::XMLDocument>();
+    return document->Parse(text.data(), text.size()) == tinyxml2::XML_SUCCESS ? document : nullptr;
+}
+
+TTree LoadLibxml2(const std::string& text) {
+    xmlDocPtr document = xmlReadMemory(text.data(), static_cast<int>(text.size()), nullptr, nullptr, XML_PARSE_NONET);
+    return document ? TTree(document, xmlFreeDoc) : nullptr;
+}
+
+// expat only reports events; this is the tree a program would keep from them.
+struct TExpatNode {
+    std::string name;
+    std::vector<std::pair<std::string, std::string>> attributes;
+    std::string text;
+    std::vector<std::unique_ptr<TExpatNode>> children;
+};
+
+struct TExpatTree {
+    std::unique_ptr<TExpatNode> root;
+    std::vector<TExpatNode*> open;
+};
+
+void ExpatStart(void* data, const XML_Char* name, const XML_Char** attributes) {
+    auto& tree = *static_cast<TExpatTree*>(data);
+    auto node = std::make_unique<TExpatNode>();
+    node->name = name;
+    for (; *attributes; attributes += 2)
+        node->attributes.emplace_back(attributes[0], attributes[1]);
+    TExpatNode* raw = node.get();
+    if (tree.open.empty())
+        tree.root = std::move(node);
+    else
+        tree.open.back()->children.push_back(std::move(node));
+    tree.open.push_back(raw);
+}
+
+void ExpatEnd(void* data, const XML_Char*) {
+    static_cast<TExpatTree*>(data)->open.pop_back();
+}
+
+void ExpatText(void* data, const XML_Char* text, int length) {
+    auto& tree = *static_cast<TExpatTree*>(data);
+    if (!tree.open.empty())
+        tree.open.back()->text.append(text, static_cast<std::size_t>(length));
+}
+
+TTree LoadExpat(const std::string& text) {
+    TExpatTree tree;
+    XML_Parser parser = XML_ParserCreate(nullptr);
+    XML_SetUserData(parser, &tree);
+    XML_SetElementHandler(parser, ExpatStart, ExpatEnd);
+    XML_SetCharacterDataHandler(parser, ExpatText);
+    const bool ok = XML_Parse(parser, text.data(), static_cast<int>(text.size()), 1) == XML_STATUS_OK;
+    XML_ParserFree(parser);
+    return ok ? TTree(std::move(tree.root)) : nullptr;
+}
+
+struct TParser {
+    const char* name;
+    TTree (*load)(const std::string&);
+};
+
+const TParser kParsers[] = {{"CatalogXML", LoadCatalogXML},
+                            {"pugixml", LoadPugixml},
+                            {"tinyxml2", LoadTinyxml2},
+                            {"libxml2", LoadLibxml2},
+                            {"expat-tree", LoadExpat}};
+
+const std::pair<const char*, std::size_t> kSizes[] = {{"60KB", 60u << 10}, {"1MB", 1u << 20}, {"16MB", 16u << 20}};
+
+// "Load": the time to build the tree; the tree is freed outside the timed region. "Load+free" times both.
+void Parse(benchmark::State& state, const TParser& parser, std::size_t size, bool timeTheFree) {
+    const std::string& text = Catalog(size);
+    for (auto _ : state) {
+        TTree tree = parser.load(text);
+        if (!tree)
+            state.SkipWithError("the parser refused the document");
+        if (timeTheFree) {
+            tree.reset();
+        } else {
+            state.PauseTiming();
+            tree.reset();
+            state.ResumeTiming();
+        }
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Memory a loaded tree holds: heap in use while the tree lives, less the heap in use before.
+
+std::size_t HeapInUse() {
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+std::size_t Held(const TParser& parser, const std::string& text) {
+    const std::size_t before = HeapInUse();
+    const TTree tree = parser.load(text);
+    return HeapInUse() - before;
+}
+
+// Passes every run on to the console and keeps the throughputs (medians, when repeated) for the summary.
+class TSummaryReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            const auto rate = run.counters.find("bytes_per_second");
+            if (run.error_occurred || rate == run.counters.end())
+                continue;
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (median || (run.run_type == Run::RT_Iteration && !m_medians.count(run.run_name.str())))
+                m_rates[run.run_name.str()] = rate->second.value;
+            if (median)
+                m_medians.insert(run.run_name.str());
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    double Rate(const std::string& name) const {
+        const auto found = m_rates.find(name);
+        return found == m_rates.end() ? 0 : found->second;
+    }
+
+private:
+    std::map<std::string, double> m_rates;
+    std::set<std::string> m_medians;
+};
+
+void PrintTable(const TSummaryReporter& reporter, const char* family) {
+    std::printf("\n%s: MB/s (10^6 bytes per second of CPU time), and the ratio to pugixml's default parse\n", family);
+    std::printf("%-8s %10s", "document", "bytes");
+    for (const TParser& parser : kParsers)
+        std::printf(" %18s", parser.name);
+    std::printf("\n");
+    for (const auto& [sizeName, size] : kSizes) {
+        const auto name = [&](const TParser& parser) {
+            return std::string(parser.name) + "/" + family + "/" + sizeName;
+        };
+        const double pugixml = reporter.Rate(name(kParsers[1]));
+        std::printf("%-8s %10zu", sizeName, Catalog(size).size());
+        for (const TParser& parser : kParsers) {
+            const double rate = reporter.Rate(name(parser));
+            std::printf(" %9.1f (%5.2fx)", rate / 1e6, pugixml > 0 ? rate / pugixml : 0.0);
+        }
+        std::printf("\n");
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // Freed memory stays with the process for every parser alike, so that no timing includes handing pages back
+    // to the system and faulting them in again (glibc otherwise trims the heap after each large tree, depending
+    // on the order the benchmarks ran in). --malloc_defaults keeps glibc's own settings.
+    bool mallocDefaults = false;
+    for (int i = 1; i < argc; ++i)
+        if (std::string_view(argv[i]) == "--malloc_defaults") {
+            mallocDefaults = true;
+            for (int j = i; j + 1 < argc; ++j)
+                argv[j] = argv[j + 1];
+            --argc;
+            break;
+        }
+    if (!mallocDefaults) {
+        mallopt(M_TRIM_THRESHOLD, 1 << 30);
+        mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    }
+
+    for (const char* family : {"Load", "Load+free"})
+        for (const auto& [sizeName, size] : kSizes)
+            for (const TParser& parser : kParsers)
+                benchmark::RegisterBenchmark((std::string(parser.name) + "/" + family + "/" + sizeName).c_str(),
+                                             [&parser, size = size, timeTheFree = family[4] != 0](
+                                                 benchmark::State& state) { Parse(state, parser, size, timeTheFree); })
+                    ->Unit(benchmark::kMillisecond);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    TSummaryReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+
+    std::printf("\nglibc malloc: %s\n", mallocDefaults ? "default settings" : "no trimming, mmap above 32 MB only");
+    PrintTable(reporter, "Load");
+    PrintTable(reporter, "Load+free");
+
+    const std::string& largest = Catalog(kSizes[2].second);
+    std::printf("\nHeap held by the loaded tree of the %s document (%zu bytes), and as a multiple of its size\n",
+                kSizes[2].first, largest.size());
+    for (const TParser& parser : kParsers) {
+        const std::size_t bytes = Held(parser, largest);
+        std::printf("  %-12s %12zu bytes  %5.2fx\n", parser.name, bytes,
+                    static_cast<double>(bytes) / static_cast<double>(largest.size()));
+    }
+    benchmark::Shutdown();
+    return 0;
+}
