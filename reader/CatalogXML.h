@@ -59,16 +59,15 @@ public:
     TCatalogXMLProps(const TCatalogXMLProps&) = delete;
     TCatalogXMLProps& operator=(const TCatalogXMLProps&) = delete;
 
-    int Count() const { return m_count; }         // number of attributes
-    TCatalogXMLProp* Item(int index);             // attribute at index, nullptr outside 0..Count-1
-    const TCatalogXMLProp* Item(int index) const; // as above, read-only
-    TCatalogXMLProp*
-    ItemNamed(std::string_view name); // first attribute named exactly so (CreateMissing may append one)
-    const TCatalogXMLProp* ItemNamed(std::string_view name) const; // first attribute named exactly so, never appends
+    int Count() const { return m_count; }                          // number of attributes
+    TCatalogXMLProp* Item(int index);                              // attribute at index, nullptr outside 0..Count-1
+    const TCatalogXMLProp* Item(int index) const;                  // as above, read-only
+    TCatalogXMLProp* ItemNamed(std::string_view name);             // first of exactly that name; CreateMissing adds
+    const TCatalogXMLProp* ItemNamed(std::string_view name) const; // first of exactly that name, never adds
     TCatalogXMLProp* Add(std::string name, std::string value);     // appends an attribute and returns it
-    std::string ValueOf(std::string_view name,
-                        std::string_view defaultValue); // Value of ItemNamed(name), else the default
-    void Clear();                                       // frees every attribute
+    // The Value of what ItemNamed(name) yields, or the default when it yields nothing.
+    std::string ValueOf(std::string_view name, std::string_view defaultValue);
+    void Clear(); // frees every attribute
 
 private:
     friend class TCatalogXMLElem;
@@ -199,11 +198,9 @@ public:
     int Count() const { return static_cast<int>(m_items.size()); } // number of children
     TCatalogXMLElem* Item(int index);                              // child at index, nullptr outside 0..Count-1
     const TCatalogXMLElem* Item(int index) const;                  // as above, read-only
-    TCatalogXMLElem*
-    ItemNamed(std::string_view name); // first child keyed so, ASCII case ignored (CreateMissing may append one)
-    const TCatalogXMLElem*
-    ItemNamed(std::string_view name) const; // first child keyed so, ASCII case ignored, never appends
-    void Clear();                           // frees every child and everything beneath it
+    TCatalogXMLElem* ItemNamed(std::string_view name); // first keyed so, ASCII case aside; CreateMissing adds
+    const TCatalogXMLElem* ItemNamed(std::string_view name) const; // first keyed so, ASCII case aside, never adds
+    void Clear();                                                  // frees every child and everything beneath it
 
 private:
     friend class TCatalogXMLElem;
@@ -244,8 +241,8 @@ public:
     const TCatalogXMLOptions& Options() const { return m_options; }   // the option flags
     TCatalogXMLElemClassic* Root() const { return m_root.get(); }     // the root element, never replaced
     TCatalogXMLElemsProlog* Prolog() const { return m_prolog.get(); } // the prolog items
-    void Load(std::istream&
-                  stream); // replaces the content with the document at the stream's position; throws ECatalogXMLError
+    // Replaces the content with the document at the stream's position; throws ECatalogXMLError on malformed input.
+    void Load(std::istream& stream);
     std::string DecodeValue(std::string_view value) const; // the value with references replaced as the options say
 
 private:
