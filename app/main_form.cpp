@@ -83,7 +83,8 @@ void FillList(TListView* view, TCatalogXMLElem* element, bool numberedPictures) 
         const std::string& caption = element->Items()->Item(i)->Value();
         view->AddItem(QString::fromLatin1(caption.data(), static_cast<qsizetype>(caption.size())),
                       numberedPictures ? i : 0);
-        // Each entry is painted before the next is added, so a long list visibly grows.
+        // Each entry is laid out and painted before the next is added, so a long list visibly grows.
+        view->doItemsLayout();
         view->repaint();
         view->update();
     }
