@@ -6,8 +6,7 @@
 
 #include <memory>
 
-#include "info_box.h"
-#include "main_form.h"
+#include "form_fixture.h"
 
 namespace {
 
@@ -21,17 +20,7 @@ void CollectButtons(QAccessibleInterface* node, QList<std::pair<QString, QString
         CollectButtons(node->child(i), buttons);
 }
 
-class AccessibilityTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        form = std::make_unique<TMainForm>();
-        infoBox = new TInfoBox(form.get());
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    }
-    std::unique_ptr<TMainForm> form;
-    TInfoBox* infoBox = nullptr;
-};
+using AccessibilityTest = TFormFixture;
 
 TEST_F(AccessibilityTest, NoButtonOfEitherWindowIsNameless) {
     for (QWidget* window : {static_cast<QWidget*>(form.get()), static_cast<QWidget*>(infoBox)}) {

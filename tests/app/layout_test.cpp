@@ -9,8 +9,7 @@
 
 #include <memory>
 
-#include "info_box.h"
-#include "main_form.h"
+#include "form_fixture.h"
 #include "widgets/bgra_button.h"
 #include "widgets/bgra_image_list.h"
 
@@ -54,19 +53,9 @@ const std::pair<const char*, std::vector<const char*>> Columns[] = {
     {"TopItemsTab", {"TopFlash", "TopAudio", "TopTemplates", "TopFMV", "TopGFX", "Top3D", "TopCode", "TopPhotos"}},
 };
 
-class LayoutTest : public ::testing::Test {
+class LayoutTest : public TFormFixture {
 protected:
-    void SetUp() override {
-        form = std::make_unique<TMainForm>();
-        infoBox = new TInfoBox(form.get());
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    }
-
     static QRect RectOf(const Place& place) { return {place.left, place.top, place.width, place.height}; }
-
-    std::unique_ptr<TMainForm> form;
-    TInfoBox* infoBox = nullptr;
 };
 
 TEST_F(LayoutTest, MainWindowControlsSitWhereDesigned) {

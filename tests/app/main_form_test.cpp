@@ -12,8 +12,7 @@
 #include <string>
 
 #include "CatalogXML.h"
-#include "info_box.h"
-#include "main_form.h"
+#include "form_fixture.h"
 #include "settings.h"
 #include "url_recorder.h"
 #include "widgets/bgra_button.h"
@@ -32,22 +31,8 @@ const QString StartupInfo = QStringLiteral("Pick a category and select sub-categ
 const QString DefaultInfo = QStringLiteral(
     "Select the category and sub-category...double click on the item and link will open in default web-browser");
 
-class MainFormTest : public ::testing::Test {
+class MainFormTest : public TFormFixture {
 protected:
-    void SetUp() override {
-        form = std::make_unique<TMainForm>();
-        MainForm = form.get();
-        infoBox = new TInfoBox(form.get());
-        InfoBox = infoBox;
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    }
-    void TearDown() override {
-        form.reset();
-        MainForm = nullptr;
-        InfoBox = nullptr;
-    }
-
     template <typename T = QWidget> T* Control(const char* name) const {
         auto* control = form->findChild<T*>(QString::fromLatin1(name));
         EXPECT_NE(control, nullptr) << name;
@@ -78,8 +63,6 @@ protected:
         QTest::mouseDClick(form->ItemsView->viewport(), Qt::LeftButton, {}, centre);
     }
 
-    std::unique_ptr<TMainForm> form;
-    TInfoBox* infoBox = nullptr;
     TUrlRecorder urls;
 };
 

@@ -1,0 +1,27 @@
+// A fresh main window with its about box for each test, shown and exposed, as the program creates them.
+#pragma once
+
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "info_box.h"
+#include "main_form.h"
+
+class TFormFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form = std::make_unique<TMainForm>();
+        MainForm = form.get();
+        infoBox = new TInfoBox(form.get());
+        InfoBox = infoBox;
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    }
+    // Destroying the main window takes the about box with it; both clear their module variables.
+    void TearDown() override { form.reset(); }
+
+    std::unique_ptr<TMainForm> form;
+    TInfoBox* infoBox = nullptr;
+};
