@@ -538,9 +538,9 @@ void TMainForm::TopPhotosClick() {
 
 void TMainForm::InfoBtn4Click() {
     // The marketplace of each section page, in page order.
-    static constexpr std::array<const std::string_view*, TopItemsPage> searchedMarketplace{
-        &Settings::VideoHiveURL, &Settings::CodeCanyonURL, &Settings::ThemeForestURL, &Settings::ActiveDenURL,
-        &Settings::GraphicRiverURL};
+    static constexpr std::array<std::string_view, TopItemsPage> searchedMarketplace{
+        Settings::VideoHiveURL, Settings::CodeCanyonURL, Settings::ThemeForestURL, Settings::ActiveDenURL,
+        Settings::GraphicRiverURL};
     const int page = TheTabs->currentIndex();
     if (page == TopItemsPage) {
         QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(ApplicationTitle),
@@ -550,7 +550,7 @@ void TMainForm::InfoBtn4Click() {
     }
     if (page < 0 || page >= TopItemsPage)
         return;
-    OpenURL(SearchAddress(*searchedMarketplace[static_cast<std::size_t>(page)], SearchBox->text().toStdString()));
+    OpenURL(SearchAddress(searchedMarketplace[static_cast<std::size_t>(page)], SearchBox->text().toStdString()));
 }
 
 void TMainForm::InfoBtn6Click() {

@@ -13,6 +13,7 @@
 
 #include "CatalogXML.h"
 #include "form_fixture.h"
+#include "memory_stream.h"
 #include "settings.h"
 #include "url_recorder.h"
 #include "widgets/bgra_button.h"
@@ -219,7 +220,7 @@ TEST_F(MainFormTest, DoubleClickOpensTheEntryOfTheListShown) {
     EXPECT_EQ(urls.Opened, QStringList{Q(EntryURL(graphics, 3))});
 }
 
-TEST_F(MainFormTest, DoubleClickOnAnEmptyListOpensNothing) {
+TEST_F(MainFormTest, DoubleClickOpensNothingWithoutAnEntryOrAnAddress) {
     CurrentCategory = nullptr;
     form->ShowCategoryItems();
     EXPECT_EQ(form->ItemsView->count(), 0);
@@ -227,6 +228,19 @@ TEST_F(MainFormTest, DoubleClickOnAnEmptyListOpensNothing) {
     QTest::mouseDClick(form->ItemsView->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
     form->ItemsViewDblClick();
     EXPECT_TRUE(urls.Opened.isEmpty());
+
+    // An entry without a URL attribute, beside one with an empty address: neither opens anything.
+    TCatalogXML document;
+    TMemoryStream text(
+        std::string_view("<List><Item0 Link=\"x\">No address</Item0><Item1 URL=\"\">Empty</Item1></List>"));
+    document.Load(text);
+    CurrentCategory = document.Root();
+    form->ShowCategoryItems();
+    ASSERT_EQ(Captions(), (QStringList{"No address", "Empty"}));
+    DoubleClickEntry(0);
+    DoubleClickEntry(1);
+    EXPECT_TRUE(urls.Opened.isEmpty());
+    CurrentCategory = nullptr;
 }
 
 TEST_F(MainFormTest, HoverTextsFollowThePointerAndLeaveTheDefaultText) {
