@@ -479,9 +479,20 @@ TCatalogXML* TCatalogXMLElem::Document() const {
     return top->OwnDocument();
 }
 
+void TCatalogXMLElem::PrefetchHeap() const {
+#if defined(__GNUC__)
+    // malloc reads the bytes just before each block it frees.
+    __builtin_prefetch(m_value.data() - 16, 1);
+    if (m_props.m_count > 0)
+        __builtin_prefetch(m_props.m_first.Value().data() - 16, 1);
+#endif
+}
+
 TCatalogXMLElems::~TCatalogXMLElems() {
     Clear();
 }
+
+constexpr std::size_t kPrefetchAhead = 8;
 
 // Frees the members without recursing per level: each member's children are moved here before it dies, so the
 // member's own list is empty when its destructor runs.
@@ -489,6 +500,9 @@ void TCatalogXMLElems::Clear() {
     std::vector<std::unique_ptr<TCatalogXMLElem>> doomed;
     doomed.swap(m_items);
     while (!doomed.empty()) {
+        // In a large tree the strings' memory is long out of cache: ask for it a few members ahead.
+        if (doomed.size() > kPrefetchAhead)
+            doomed[doomed.size() - 1 - kPrefetchAhead]->PrefetchHeap();
         std::unique_ptr<TCatalogXMLElem> member = std::move(doomed.back());
         doomed.pop_back();
         if (member->m_extra) {

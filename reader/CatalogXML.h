@@ -117,6 +117,7 @@ private:
     virtual TCatalogXML* OwnDocument() const { return nullptr; }
     TExtra& Extra() const;
     const std::string* KeyOverride() const; // the key in the list, when it is not Name
+    void PrefetchHeap() const;              // asks for the memory its strings live in, soon to be freed
 
     std::string m_name;
     std::string m_value;

@@ -1,7 +1,8 @@
 // Load throughput of the catalog reader beside pugixml, tinyxml2, libxml2 and expat (building a tree of owned
 // strings), each building its tree from the same bytes of a generated catalog of 60 KB, 1 MB and 16 MB; then the
 // memory each loaded tree holds for the 16 MB catalog. Ends with a summary of ratios to pugixml.
-//   bench_reader --benchmark_repetitions=5 --benchmark_report_aggregates_only=true   (the summary takes medians)
+//   bench_reader --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true
+// (the summary takes each benchmark's best repetition; interleaving spreads them over the whole run)
 #include "CatalogXML.h"
 #include "memory_stream.h"
 
@@ -12,10 +13,10 @@
 #include <pugixml.hpp>
 #include <tinyxml2.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -245,19 +246,17 @@ std::size_t Held(const TParser& parser, const std::string& text) {
     return HeapInUse() - before;
 }
 
-// Passes every run on to the console and keeps the throughputs (medians, when repeated) for the summary.
+// Passes every run on to the console and keeps the best throughput of each benchmark's repetitions for the
+// summary: other work on the machine only ever slows a run down.
 class TSummaryReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             const auto rate = run.counters.find("bytes_per_second");
-            if (run.error_occurred || rate == run.counters.end())
+            if (run.error_occurred || run.run_type != Run::RT_Iteration || rate == run.counters.end())
                 continue;
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if (median || (run.run_type == Run::RT_Iteration && !m_medians.count(run.run_name.str())))
-                m_rates[run.run_name.str()] = rate->second.value;
-            if (median)
-                m_medians.insert(run.run_name.str());
+            double& best = m_rates[run.run_name.str()];
+            best = std::max(best, rate->second.value);
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -269,11 +268,12 @@ public:
 
 private:
     std::map<std::string, double> m_rates;
-    std::set<std::string> m_medians;
 };
 
 void PrintTable(const TSummaryReporter& reporter, const char* family) {
-    std::printf("\n%s: MB/s (10^6 bytes per second of CPU time), and the ratio to pugixml's default parse\n", family);
+    std::printf("\n%s: MB/s (10^6 bytes per second of CPU time, best repetition), and the ratio to pugixml's default "
+                "parse\n",
+                family);
     std::printf("%-8s %10s", "document", "bytes");
     for (const TParser& parser : kParsers)
         std::printf(" %18s", parser.name);
