@@ -131,7 +131,7 @@ void TMainForm::CreateImageLists() {
         *list = std::make_unique<TBGRAImageList>(QString::fromUtf16(name), QSize(80, 80));
         const int count = ThumbnailCount(name);
         for (int i = 0; i < count; ++i)
-            (*list)->Add(Thumbnail(name, i));
+            (*list)->AddFile(ThumbnailPath(name, i));
     }
 }
 

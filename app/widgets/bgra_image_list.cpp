@@ -45,25 +45,37 @@ int TBGRAImageList::Add(const QPixmap& picture) {
 }
 
 int TBGRAImageList::Add(const QIcon& picture) {
-    const qreal ratio = ScreenRatio();
-    QIcon kept;
-    const QPixmap atScreen = Fit(picture, ratio);
-    kept.addPixmap(atScreen);
-    if (ratio != 1.0)
-        kept.addPixmap(Fit(picture, 1.0));
-    m_icons.push_back(kept);
-    m_pictures.push_back(atScreen);
+    m_entries.push_back({picture, {}, {}, {}});
     return Count() - 1;
 }
 
-QPixmap TBGRAImageList::Picture(int index) const {
+int TBGRAImageList::AddFile(const QString& fileName) {
+    m_entries.push_back({{}, fileName, {}, {}});
+    return Count() - 1;
+}
+
+const TBGRAImageList::TEntry* TBGRAImageList::Fitted(int index) const {
     if (index < 0 || index >= Count())
-        return {};
-    return m_pictures[static_cast<std::size_t>(index)];
+        return nullptr;
+    TEntry& entry = m_entries[static_cast<std::size_t>(index)];
+    if (entry.AtScreen.isNull()) {
+        if (entry.Source.isNull() && !entry.FileName.isEmpty())
+            entry.Source = QIcon(entry.FileName);
+        const qreal ratio = ScreenRatio();
+        entry.AtScreen = Fit(entry.Source, ratio);
+        entry.Fitted.addPixmap(entry.AtScreen);
+        if (ratio != 1.0)
+            entry.Fitted.addPixmap(Fit(entry.Source, 1.0));
+    }
+    return &entry;
+}
+
+QPixmap TBGRAImageList::Picture(int index) const {
+    const TEntry* entry = Fitted(index);
+    return entry ? entry->AtScreen : QPixmap();
 }
 
 QIcon TBGRAImageList::Icon(int index) const {
-    if (index < 0 || index >= Count())
-        return {};
-    return m_icons[static_cast<std::size_t>(index)];
+    const TEntry* entry = Fitted(index);
+    return entry ? entry->Fitted : QIcon();
 }

@@ -174,6 +174,12 @@ int ThumbnailCount(QStringView list) {
     return count;
 }
 
+QString ThumbnailPath(QStringView list, int index) {
+    if (index < 0 || index >= ThumbnailCount(list))
+        return {};
+    return QStringLiteral(":/thumbnails/%1/%2.png").arg(list).arg(index);
+}
+
 QPixmap Thumbnail(QStringView list, int index, qreal dpr) {
     if (index < 0 || index >= ThumbnailCount(list))
         return {};

@@ -42,3 +42,7 @@ int ThumbnailCount(QStringView list);
 // ratio 2. Null when the list or the index is unknown. The thumbnail at `index` belongs to the entry at the same
 // position of the list's top list.
 QPixmap Thumbnail(QStringView list, int index, qreal dpr = 1.0);
+
+// Resource path of the same thumbnail, ":/thumbnails/<list>/<index>.png", for loading it later; its 160 × 160
+// twin beside it ends in "@2x.png". Empty when the list or the index is unknown.
+QString ThumbnailPath(QStringView list, int index);

@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -60,4 +61,20 @@ TEST(BGRAImageList, FitsOtherSizes) {
     const QImage small = list.Picture(1).toImage().convertToFormat(QImage::Format_ARGB32);
     EXPECT_EQ(LogicalSize(list.Picture(1)), QSize(32, 32));
     EXPECT_EQ(small.pixelColor(1, 1), QColor(Qt::blue)) << "a small picture is scaled up to the list's size";
+}
+
+TEST(BGRAImageList, PicturesAddedByFileNameAreReadWhenFirstAskedFor) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString file = folder.filePath(QStringLiteral("thumb.png"));
+    TBGRAImageList list(QStringLiteral("Codecanyon"), QSize(80, 80));
+    EXPECT_EQ(list.AddFile(file), 0);
+    EXPECT_EQ(list.Count(), 1);
+
+    // The file only comes into being after it was added: the list must not have read it yet.
+    ASSERT_TRUE(Solid(QSize(80, 80), Qt::magenta).save(file));
+    const QImage shown = list.Picture(0).toImage();
+    EXPECT_EQ(LogicalSize(list.Picture(0)), QSize(80, 80));
+    EXPECT_EQ(shown.pixelColor(shown.width() / 2, shown.height() / 2), QColor(Qt::magenta));
+    EXPECT_FALSE(list.Icon(0).isNull());
 }
