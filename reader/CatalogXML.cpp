@@ -59,6 +59,8 @@ inline char FoldCase(char c) {
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size())
         return false;
+    if (std::memcmp(a.data(), b.data(), a.size()) == 0) // nearly always: end tags are written as their start tags
+        return true;
     for (std::size_t i = 0; i < a.size(); ++i)
         if (a[i] != b[i] && FoldCase(a[i]) != FoldCase(b[i]))
             return false;
@@ -724,7 +726,8 @@ void TCatalogXMLReader::ReadProlog(TCatalogXMLElemsProlog& prolog) {
 }
 
 void TCatalogXMLReader::ReadAttributes(TCatalogXMLProps& props, TDecoding decoding) {
-    props.Clear();
+    if (props.m_count > 0 || props.m_more)
+        props.Clear();
     for (;;) {
         while (m_p < m_end && Is(*m_p, kBlank))
             ++m_p;
@@ -859,9 +862,9 @@ TCatalogXMLReader::TStartTag TCatalogXMLReader::ReadStartTag(TCatalogXMLElem& el
 // The name of an end tag: each ":" makes the bytes before it (back to the previous ":") the prefix.
 std::string_view TCatalogXMLReader::EndName(const char* begin, const char* end) {
     const std::string_view whole(begin, static_cast<std::size_t>(end - begin));
-    const std::size_t last = whole.rfind(':');
-    if (last == std::string_view::npos)
+    if (!std::memchr(begin, ':', whole.size()))
         return whole;
+    const std::size_t last = whole.rfind(':');
     const std::size_t before = whole.rfind(':', last == 0 ? std::string_view::npos : last - 1);
     const std::size_t prefixStart = last == 0 || before == std::string_view::npos ? 0 : before + 1;
     const std::string_view prefix = last == 0 ? std::string_view() : whole.substr(prefixStart, last - prefixStart);
