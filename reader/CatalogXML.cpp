@@ -59,7 +59,8 @@ inline char FoldCase(char c) {
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size())
         return false;
-    if (std::memcmp(a.data(), b.data(), a.size()) == 0) // nearly always: end tags are written as their start tags
+    // Nearly always equal as written; an empty view may hold no pointer at all, which memcmp must not see.
+    if (a.empty() || std::memcmp(a.data(), b.data(), a.size()) == 0)
         return true;
     for (std::size_t i = 0; i < a.size(); ++i)
         if (a[i] != b[i] && FoldCase(a[i]) != FoldCase(b[i]))

@@ -67,6 +67,7 @@ TEST(CatalogXMLLoad, BuildsTheTreeEachInputDescribes) {
         {"duplicate attributes", "<r a=\"1\" a=\"2\"/>", "r[a=\"1\" a=\"2\"]"},
         {"a question mark joins the name", "<r><a b=\"1\"?x c=\"2\">t</a?x></r>", "r{a?x[c=\"2\"]=\"t\"}"},
         {"an element without a name", "<r><>x</></r>", "r{=\"x\"}"},
+        {"a root without a name, cut off", "<>", ""},
         {"tab inside a tag", "<r><a\tb=\"1\">t</a></r>", "r{a[b=\"1\"]=\"t\"}"},
         {"cut inside the root start tag", "<r a=\"1\" b=", "[a=\"1\"]"},
         {"cut right after the slash of the root", "<r/", ""},
