@@ -156,3 +156,23 @@ TEST(Thumbnails, UnknownListIsEmpty) {
 }
 
 } // namespace
+
+// The window definitions show these pictures as PNG drawn at build time, at their one size and at twice it.
+TEST(Pictures, WindowPicturesComeAsPngAtTheirSizeAndTwiceIt) {
+    const std::pair<const char*, int> shown[] = {
+        {"window_icon", 16},    {"graphics", 48},      {"movies", 48},           {"code", 48},       {"templates", 48},
+        {"flash", 48},          {"star", 24},          {"info_light", 16},       {"info_dark", 24},  {"power", 24},
+        {"share_facebook", 32}, {"share_twitter", 32}, {"share_googleplus", 32}, {"share_mail", 32}, {"magnifier", 16},
+        {"eraser", 16},         {"maker_logo", 48},
+    };
+    for (const auto& [name, side] : shown) {
+        SCOPED_TRACE(name);
+        const QString base = QStringLiteral(":/pictures/") + QString::fromLatin1(name);
+        const QImage plain(base + QStringLiteral(".png"));
+        const QImage dense(base + QStringLiteral("@2x.png"));
+        EXPECT_EQ(plain.size(), QSize(side, side));
+        EXPECT_EQ(dense.size(), QSize(2 * side, 2 * side));
+        EXPECT_TRUE(HasInk(plain));
+        EXPECT_TRUE(HasInk(dense));
+    }
+}
