@@ -7,8 +7,10 @@
 #include <QImage>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QResource>
 #include <QSvgRenderer>
 
+#include <algorithm>
 #include <mutex>
 
 // The resource code sits in objects of its own that the build links straight into each executable, where it
@@ -26,6 +28,13 @@ void InitPictures() {
 }
 
 namespace {
+
+// QResource lists a folder's entries only for its subclasses.
+class TResourceFolder : public QResource {
+public:
+    using QResource::children;
+    using QResource::QResource;
+};
 
 const QStringList kPictureNames = {
     QStringLiteral("window_icon"),   QStringLiteral("program_icon"),
@@ -166,10 +175,11 @@ int ThumbnailCount(QStringView list) {
     auto found = counts.constFind(name);
     if (found != counts.constEnd())
         return *found;
-    // The maker numbers each list's pictures from 0 without a gap.
-    int count = 0;
-    while (QFile::exists(QStringLiteral(":/thumbnails/%1/%2.png").arg(name).arg(count)))
-        ++count;
+    // The maker numbers each list's pictures from 0 without a gap, each with its "@2x" twin. Counting the names in
+    // the resource tree reads none of the pictures' bytes, so a start-up that shows no thumbnail maps none of them.
+    const QStringList files = TResourceFolder(QStringLiteral(":/thumbnails/") + name).children();
+    const int count = static_cast<int>(
+        std::count_if(files.begin(), files.end(), [](const QString& file) { return !file.contains(u'@'); }));
     counts.insert(name, count);
     return count;
 }
