@@ -2,12 +2,15 @@
 #include "info_box.h"
 
 #include "main_form.h"
+#include "pictures.h"
 #include "platform/open_url.h"
 #include "settings.h"
 #include "widgets/fonts.h"
 
 TInfoBox::TInfoBox(QWidget* parent) : QDialog(parent) {
     setupUi(this);
+    CloseBtn->setIcon(PreparedIcon(u"power"));
+    CloseBtn1->setIcon(PreparedIcon(u"maker_logo"));
     // A tool window of fixed size with only a close button, centred over its owner when shown.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(486, 343);

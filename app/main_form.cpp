@@ -101,6 +101,7 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent) {
                         {SearchBox, 0}, {InfoBtn4, 0}, {Label2, 0},   {InfoBtn5, 0}, {InfoBtn6, 0}};
     for (auto& [control, distance] : m_bottomAnchored)
         distance = DesignedHeight - control->y();
+    ApplyPictures();
     CreateImageLists();
     ApplyFonts();
     ItemsView->SetLargeImages(Stars.get());
@@ -114,9 +115,22 @@ TMainForm::~TMainForm() {
         MainForm = nullptr;
 }
 
+void TMainForm::ApplyPictures() {
+    setWindowIcon(PreparedIcon(u"window_icon"));
+    const std::pair<TBGRAButton*, const char16_t*> pictures[] = {
+        {GraphicsMenu, u"graphics"},   {MoviesBtn, u"movies"},          {CodeBtn, u"code"},
+        {TemplatesBtn, u"templates"},  {FlashBtn, u"flash"},            {InfoBar, u"info_light"},
+        {MostPopularItems, u"star"},   {InfoBtn, u"info_dark"},         {CloseBtn, u"power"},
+        {InfoBtn1, u"share_facebook"}, {InfoBtn2, u"share_twitter"},    {InfoBtn3, u"share_googleplus"},
+        {InfoBtn4, u"magnifier"},      {InfoBtn5, u"share_mail"},       {InfoBtn6, u"eraser"},
+    };
+    for (const auto& [button, name] : pictures)
+        button->setIcon(PreparedIcon(name));
+}
+
 void TMainForm::CreateImageLists() {
     Stars = std::make_unique<TBGRAImageList>(QStringLiteral("Stars"), QSize(32, 32));
-    Stars->Add(PictureIcon(u"star"));
+    Stars->Add(PreparedIcon(u"star"));
     const std::array<std::pair<std::unique_ptr<TBGRAImageList>*, const char16_t*>, 8> marketplaces{{
         {&Graphicsriver, u"Graphicsriver"},
         {&Activeden, u"Activeden"},

@@ -115,6 +115,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void ApplyPictures();
     void CreateImageLists();
     void ApplyFonts();
     void ConnectHandlers();

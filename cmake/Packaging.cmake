@@ -125,8 +125,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION web)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The SVG pictures are read through Qt's SVG image and icon-engine plugins, which are loaded, not linked.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6 (>= ${Qt6_VERSION_MAJOR}.${Qt6_VERSION_MINOR})")
+# The program loads no plugin beyond the platform plugins that come with the Qt GUI library: its pictures are
+# compiled in as pixels, so it needs neither Qt's SVG module nor its image plugins.
 # xdg-open hands addresses to the browser; fonts-wine brings Tahoma's metrics (the program falls back to DejaVu Sans).
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, fonts-wine, fonts-dejavu-core")
 include(CPack)

@@ -1,17 +1,19 @@
 // Trovella: the program's pictures and the top lists' thumbnails, as icons and pixmaps.
 #include "pictures.h"
 
-#include <QFile>
+#include "prepared_pictures.h"
+
 #include <QHash>
 #include <QIconEngine>
 #include <QImage>
 #include <QPainter>
-#include <QPixmapCache>
 #include <QResource>
-#include <QSvgRenderer>
 
 #include <algorithm>
+#include <cmath>
 #include <mutex>
+#include <utility>
+#include <vector>
 
 // The resource code sits in objects of its own that the build links straight into each executable, where it
 // registers itself before main runs. Registering here as well keeps these functions working in a program linked
@@ -58,24 +60,77 @@ QString BareName(QStringView name) {
     return (name.endsWith(u".svg") ? name.chopped(4) : name).toString();
 }
 
-// Renders an SVG into an image of exactly `pixels`, keeping its aspect ratio and centring it.
-QImage RenderSvg(const QString& path, QSize pixels) {
-    QSvgRenderer renderer(path);
-    if (!renderer.isValid() || pixels.isEmpty())
-        return {};
-    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QSizeF drawn = renderer.defaultSize().scaled(pixels, Qt::KeepAspectRatio);
-    QRectF target(QPointF((pixels.width() - drawn.width()) / 2, (pixels.height() - drawn.height()) / 2), drawn);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    renderer.render(&painter, target);
-    return image;
-}
 
-// A disabled picture: grey, at half strength.
-QImage Disabled(QImage image) {
+// A picture at the sizes it was drawn at build time. The drawing of the size asked for is shown straight from the
+// program's read-only data; any other size is scaled from the nearest drawing that is not smaller.
+class TPreparedPictureEngine final : public QIconEngine {
+public:
+    struct TDrawing {
+        int Side;
+        const std::uint32_t* Pixels;
+    };
+
+    explicit TPreparedPictureEngine(std::vector<TDrawing> drawings) : m_drawings(std::move(drawings)) {
+        std::sort(m_drawings.begin(), m_drawings.end(),
+                  [](const TDrawing& a, const TDrawing& b) { return a.Side < b.Side; });
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override {
+        const qreal scale = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+        const int side = std::min(rect.width(), rect.height());
+        const QImage image = Image(static_cast<int>(std::lround(side * scale)), mode);
+        const QRect square(rect.x() + (rect.width() - side) / 2, rect.y() + (rect.height() - side) / 2, side, side);
+        painter->drawImage(square, image);
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return scaledPixmap(size, mode, state, 1.0);
+    }
+
+    // QIcon asks with the size in device pixels already.
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State, qreal scale) override {
+        QPixmap pixmap = QPixmap::fromImage(Image(std::min(size.width(), size.height()), mode));
+        pixmap.setDevicePixelRatio(scale);
+        return pixmap;
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+        const int side = std::min(size.width(), size.height());
+        return {side, side};
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        QList<QSize> sizes;
+        for (const TDrawing& drawing : m_drawings)
+            sizes.append(QSize(drawing.Side, drawing.Side));
+        return sizes;
+    }
+
+    QIconEngine* clone() const override { return new TPreparedPictureEngine(m_drawings); }
+    QString key() const override { return QStringLiteral("TrovellaPreparedPicture"); }
+    bool isNull() override { return m_drawings.empty(); }
+
+private:
+    QImage Image(int side, QIcon::Mode mode) const {
+        if (side <= 0 || m_drawings.empty())
+            return {};
+        const auto fits = std::find_if(m_drawings.begin(), m_drawings.end(),
+                                       [side](const TDrawing& drawing) { return drawing.Side >= side; });
+        const TDrawing& drawing = fits != m_drawings.end() ? *fits : m_drawings.back();
+        // Wraps the data without copying it; the image stays read-only.
+        QImage image(reinterpret_cast<const uchar*>(drawing.Pixels), drawing.Side, drawing.Side,
+                     static_cast<qsizetype>(drawing.Side) * 4, QImage::Format_ARGB32_Premultiplied);
+        if (drawing.Side != side)
+            image = image.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        return mode == QIcon::Disabled ? DisabledPicture(std::move(image)) : image;
+    }
+
+    std::vector<TDrawing> m_drawings;
+};
+
+} // namespace
+
+QImage DisabledPicture(QImage image) {
     image = image.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < image.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
@@ -87,57 +142,6 @@ QImage Disabled(QImage image) {
     return image;
 }
 
-QPixmap CachedRender(const QString& path, QSize pixels, bool disabled) {
-    const QString key = QStringLiteral("trovella-picture:%1:%2x%3:%4")
-                            .arg(path)
-                            .arg(pixels.width())
-                            .arg(pixels.height())
-                            .arg(disabled ? 1 : 0);
-    QPixmap pixmap;
-    if (QPixmapCache::find(key, &pixmap))
-        return pixmap;
-    QImage image = RenderSvg(path, pixels);
-    if (image.isNull())
-        return {};
-    pixmap = QPixmap::fromImage(disabled ? Disabled(std::move(image)) : std::move(image));
-    QPixmapCache::insert(key, pixmap);
-    return pixmap;
-}
-
-// Draws the SVG afresh for every size and scale it is asked for, so the icon stays sharp on any screen.
-class SvgPictureEngine final : public QIconEngine {
-public:
-    explicit SvgPictureEngine(QString path) : m_path(std::move(path)) {}
-
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-        return scaledPixmap(size, mode, state, 1.0);
-    }
-
-    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State, qreal scale) override {
-        QPixmap pixmap = CachedRender(m_path, (QSizeF(size) * scale).toSize(), mode == QIcon::Disabled);
-        pixmap.setDevicePixelRatio(scale);
-        return pixmap;
-    }
-
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
-        const qreal scale = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
-        painter->drawPixmap(rect, scaledPixmap(rect.size(), mode, state, scale));
-    }
-
-    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
-
-    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {QSvgRenderer(m_path).defaultSize()}; }
-
-    QIconEngine* clone() const override { return new SvgPictureEngine(m_path); }
-    QString key() const override { return QStringLiteral("TrovellaSvgPicture"); }
-    bool isNull() override { return false; }
-
-private:
-    QString m_path;
-};
-
-} // namespace
-
 QStringList PictureNames() {
     return kPictureNames;
 }
@@ -146,20 +150,18 @@ QString PicturePath(QStringView name) {
     return QStringLiteral(":/pictures/%1.svg").arg(BareName(name));
 }
 
-QIcon PictureIcon(QStringView name) {
-    InitPictures();
-    if (!kPictureNames.contains(BareName(name)))
+QIcon PreparedIcon(QStringView name) {
+    std::vector<TPreparedPictureEngine::TDrawing> drawings;
+    for (std::size_t i = 0; i < kPreparedPictureCount; ++i) {
+        const TPreparedPicture& picture = kPreparedPictures[i];
+        if (name == QLatin1String(picture.Name)) {
+            drawings.push_back({picture.Side, picture.Pixels});
+            drawings.push_back({2 * picture.Side, picture.DensePixels});
+        }
+    }
+    if (drawings.empty())
         return {};
-    return QIcon(new SvgPictureEngine(PicturePath(name)));
-}
-
-QPixmap PicturePixmap(QStringView name, QSize size, qreal dpr) {
-    InitPictures();
-    if (!kPictureNames.contains(BareName(name)) || size.isEmpty() || !(dpr > 0))
-        return {};
-    QPixmap pixmap = CachedRender(PicturePath(name), (QSizeF(size) * dpr).toSize(), false);
-    pixmap.setDevicePixelRatio(dpr);
-    return pixmap;
+    return QIcon(new TPreparedPictureEngine(std::move(drawings)));
 }
 
 QStringList ThumbnailLists() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
@@ -17,16 +18,19 @@ void InitPictures();
 // Names of the hand-drawn pictures, such as "star" or "program_icon".
 QStringList PictureNames();
 
-// Resource path of a picture: ":/pictures/<name>.svg". The name may carry the ".svg" ending or not.
+// Resource path of a picture's drawing: ":/pictures/<name>.svg". The name may carry the ".svg" ending or not.
+// svg_pictures.h renders them at any size.
 QString PicturePath(QStringView name);
 
-// An icon drawn from the picture's SVG at whatever size and device pixel ratio it is asked for. Null for an
-// unknown name.
-QIcon PictureIcon(QStringView name);
+// An icon of a picture the windows show at one fixed size, drawn when the program was built at that size and at
+// twice it (for dense screens): "window_icon", "graphics", "movies", "code", "templates", "flash", "star" (24 and
+// 32), "info_light", "info_dark", "power", the four "share_..." marks, "magnifier", "eraser" and "maker_logo".
+// Showing it reads and decodes nothing. Other sizes are scaled from the nearest larger drawing. Null for any other
+// name.
+QIcon PreparedIcon(QStringView name);
 
-// The picture rendered to size × dpr device pixels, with that device pixel ratio set. Null for an unknown name
-// or an empty size.
-QPixmap PicturePixmap(QStringView name, QSize size, qreal dpr = 1.0);
+// A disabled picture: grey, at half strength.
+QImage DisabledPicture(QImage image);
 
 // The eight thumbnail lists in top-list order: "Activeden", "Audiojungle", "Themeforest", "Videohive",
 // "Graphicsriver", "ThreeDOcean", "Codecanyon", "Photodune".

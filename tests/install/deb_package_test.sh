@@ -20,14 +20,15 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ -n "$(field Maintainer)" ] && [ -n "$(field Description)" ] && [ -n "$(field Section)" ] ||
     fail "Maintainer, Description or Section is missing"
 
-# Dependencies as package names: the linked Qt libraries and the C++ runtime come from dpkg-shlibdeps, the SVG
-# plugins' package is named by hand because the program only loads it.
+# Dependencies as package names: the linked Qt libraries and the C++ runtime come from dpkg-shlibdeps. The
+# program shows its pictures from compiled-in pixels, so Qt's SVG module is neither linked nor needed.
 names() { field "$1" | tr ',|' '\n\n' | sed 's/(.*//; s/^ *//; s/ *$//' | grep -v '^$' | sort -u; }
 depends=$(names Depends)
 recommends=$(names Recommends)
-for package in libqt6svg6 libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6; do
+for package in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6; do
     grep -qx "$package" <<<"$depends" || fail "Depends lacks $package: $(field Depends)"
 done
+! grep -qx libqt6svg6 <<<"$depends" || fail "Depends names libqt6svg6, which the program does not use: $(field Depends)"
 grep -qx xdg-utils <<<"$recommends" || fail "Recommends lacks xdg-utils: $(field Recommends)"
 # Every dependency must name a package this system knows, i.e. dpkg-shlibdeps resolved the libraries.
 for package in $depends; do

@@ -1,10 +1,15 @@
 // The hand-drawn pictures and the top lists' thumbnails, as the windows and the list view ask for them.
 #include "pictures.h"
+#include "svg_pictures.h"
 
 #include <QIcon>
 #include <QImage>
+#include <QPainter>
 #include <QSet>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -157,22 +162,96 @@ TEST(Thumbnails, UnknownListIsEmpty) {
 
 } // namespace
 
-// The window definitions show these pictures as PNG drawn at build time, at their one size and at twice it.
-TEST(Pictures, WindowPicturesComeAsPngAtTheirSizeAndTwiceIt) {
+namespace {
+
+// Largest difference of any channel between two images of one size, compared as premultiplied ARGB.
+int LargestDifference(const QImage& a, const QImage& b) {
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage y = b.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    int largest = 0;
+    for (int row = 0; row < x.height(); ++row)
+        for (int column = 0; column < x.width(); ++column) {
+            const QRgb p = x.pixel(column, row);
+            const QRgb q = y.pixel(column, row);
+            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+        }
+    return largest;
+}
+
+// An icon painted the way a button paints it: into a rectangle of a device with the given pixel ratio.
+QImage Painted(const QIcon& icon, int side, qreal ratio, QIcon::Mode mode = QIcon::Normal) {
+    QImage image(QSize(side, side) * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    icon.paint(&painter, QRect(0, 0, side, side), Qt::AlignCenter, mode);
+    painter.end();
+    image.setDevicePixelRatio(1.0);
+    return image;
+}
+
+} // namespace
+
+// The windows show these pictures from pixels drawn at build time, at their one size and at twice it; they must
+// be the SVG drawings themselves, on plain and on dense screens.
+TEST(Pictures, PreparedPicturesAreTheDrawingsAtTheirSizeAndTwiceIt) {
     const std::pair<const char*, int> shown[] = {
         {"window_icon", 16},    {"graphics", 48},      {"movies", 48},           {"code", 48},       {"templates", 48},
-        {"flash", 48},          {"star", 24},          {"info_light", 16},       {"info_dark", 24},  {"power", 24},
-        {"share_facebook", 32}, {"share_twitter", 32}, {"share_googleplus", 32}, {"share_mail", 32}, {"magnifier", 16},
-        {"eraser", 16},         {"maker_logo", 48},
+        {"flash", 48},          {"star", 24},          {"star", 32},             {"info_light", 16}, {"info_dark", 24},
+        {"power", 24},          {"share_facebook", 32}, {"share_twitter", 32},   {"share_googleplus", 32},
+        {"share_mail", 32},     {"magnifier", 16},     {"eraser", 16},           {"maker_logo", 48},
     };
     for (const auto& [name, side] : shown) {
         SCOPED_TRACE(name);
-        const QString base = QStringLiteral(":/pictures/") + QString::fromLatin1(name);
-        const QImage plain(base + QStringLiteral(".png"));
-        const QImage dense(base + QStringLiteral("@2x.png"));
-        EXPECT_EQ(plain.size(), QSize(side, side));
-        EXPECT_EQ(dense.size(), QSize(2 * side, 2 * side));
-        EXPECT_TRUE(HasInk(plain));
-        EXPECT_TRUE(HasInk(dense));
+        const QIcon icon = PreparedIcon(QString::fromLatin1(name));
+        ASSERT_FALSE(icon.isNull());
+        EXPECT_TRUE(icon.availableSizes().contains(QSize(side, side)));
+        for (const qreal ratio : {1.0, 2.0}) {
+            const QImage drawing = PicturePixmap(QString::fromLatin1(name), QSize(side, side), ratio).toImage();
+            const QImage painted = Painted(icon, side, ratio);
+            ASSERT_EQ(painted.size(), drawing.size());
+            EXPECT_TRUE(HasInk(painted));
+            EXPECT_LE(LargestDifference(painted, drawing), 2) << "ratio " << ratio;
+            const QPixmap pixmap = icon.pixmap(QSize(side, side), ratio);
+            EXPECT_EQ(pixmap.size(), QSize(side, side) * ratio);
+            EXPECT_EQ(pixmap.devicePixelRatio(), ratio);
+            EXPECT_LE(LargestDifference(pixmap.toImage(), drawing), 2) << "pixmap at ratio " << ratio;
+        }
     }
+}
+
+// Sizes that were not drawn are scaled from a drawing; a disabled picture is grey; other names give nothing.
+TEST(Pictures, PreparedPicturesAtOtherSizesAndStates) {
+    const QIcon star = PreparedIcon(u"star");
+    for (const int side : {8, 20, 40, 100}) {
+        const QPixmap pixmap = star.pixmap(QSize(side, side));
+        EXPECT_EQ(pixmap.size(), QSize(side, side)) << side;
+        EXPECT_TRUE(HasInk(pixmap.toImage())) << side;
+    }
+    // A rectangle that is not square shows the picture square and centred in it.
+    QImage wide(QSize(48, 24), QImage::Format_ARGB32_Premultiplied);
+    wide.fill(Qt::transparent);
+    {
+        QPainter painter(&wide);
+        star.paint(&painter, QRect(0, 0, 48, 24));
+    }
+    EXPECT_EQ(qAlpha(wide.pixel(2, 12)), 0);
+    EXPECT_EQ(qAlpha(wide.pixel(45, 12)), 0);
+    EXPECT_GT(qAlpha(wide.pixel(24, 12)), 0);
+
+    const QImage disabled = Painted(PreparedIcon(u"share_facebook"), 32, 1.0, QIcon::Disabled)
+                                .convertToFormat(QImage::Format_ARGB32);
+    ASSERT_TRUE(HasInk(disabled));
+    for (int y = 0; y < disabled.height(); ++y)
+        for (int x = 0; x < disabled.width(); ++x) {
+            const QRgb p = disabled.pixel(x, y);
+            if (qAlpha(p) > 8) {
+                EXPECT_LE(std::max({std::abs(qRed(p) - qGreen(p)), std::abs(qGreen(p) - qBlue(p))}), 2)
+                    << "grey at " << x << "," << y;
+            }
+        }
+
+    EXPECT_TRUE(PreparedIcon(u"program_icon").isNull()) << "shown by the desktop, not by the windows";
+    EXPECT_TRUE(PreparedIcon(u"nonesuch").isNull());
 }

@@ -4,6 +4,7 @@
 //   trovella_picture_sheet thumbnails OUT.png [2x] [LIST...]   the thumbnails, all lists or those named
 //   trovella_picture_sheet render NAME SIZE OUT.png  one picture at SIZE × SIZE pixels
 #include "pictures.h"
+#include "svg_pictures.h"
 
 #include <QFont>
 #include <QGuiApplication>
