@@ -25,16 +25,18 @@ QPointF PercentPoint(const QRectF& band, double xPercent, double yPercent) {
     return {band.left() + band.width() * xPercent / 100.0, band.top() + band.height() * yPercent / 100.0};
 }
 
-// Fills `area` with a gradient whose points are placed in `band`; the area may reach beyond the band (under the
-// outline), where the gradient's end colours continue.
-void FillBand(QPainter& painter, const QRectF& area, const QRectF& band, const TBGRAGradient& gradient) {
+// Fills the part of `shape` inside `area` with a gradient whose points are placed in `band`; the area may reach
+// beyond the band (under the outline), where the gradient's end colours continue.
+void FillBand(QPainter& painter, const QPainterPath& shape, const QRectF& area, const QRectF& band,
+              const TBGRAGradient& gradient) {
     if (area.isEmpty())
         return;
     const QPointF p1 = PercentPoint(band, gradient.Point1XPercent, gradient.Point1YPercent);
     QPointF p2 = PercentPoint(band, gradient.Point2XPercent, gradient.Point2YPercent);
     if (p1 == p2)
         p2 += QPointF(0, 1);
-    painter.fillRect(area, GammaLinearGradient(p1, p2, gradient.StartColor, gradient.EndColor));
+    painter.setClipRect(area);
+    painter.fillPath(shape, GammaLinearGradient(p1, p2, gradient.StartColor, gradient.EndColor));
 }
 
 QPainterPath RoundedRect(const QRectF& rect, double rx, double ry) {
@@ -47,8 +49,7 @@ QPainterPath RoundedRect(const QRectF& rect, double rx, double ry) {
 }
 
 // Paints the body's fill, cut to the rounded shape with smooth edges.
-void PaintFill(QPainter& painter, const QSize& size, const QSize& deviceSize, qreal ratio, const TBGRABody& body,
-               const TBGRALook& look) {
+void PaintFill(QPainter& painter, const QSize& size, const TBGRABody& body, const TBGRALook& look) {
     const int w = size.width();
     const int h = size.height();
     const QPainterPath shape = RoundedRect(QRectF(0, 0, w, h), look.RoundX, look.RoundY);
@@ -72,34 +73,19 @@ void PaintFill(QPainter& painter, const QSize& size, const QSize& deviceSize, qr
     const int upperEnd = innerTop + static_cast<int>(std::lround(percent * innerHeight / 100.0));
     const int lowerTop = percent > 0 ? std::max(innerTop, upperEnd - 1) : innerTop;
 
-    QImage bands(deviceSize, QImage::Format_ARGB32_Premultiplied);
-    bands.setDevicePixelRatio(ratio);
-    bands.fill(Qt::transparent);
-    {
-        QPainter bandPainter(&bands);
-        if (percent > 0) {
-            const QRectF band(0, innerTop, w, upperEnd - innerTop);
-            const QRectF area(0, 0, w, percent < 100 ? upperEnd : h);
-            FillBand(bandPainter, area, band, body.Gradient1);
-        }
-        if (percent < 100) {
-            const QRectF band(0, lowerTop, w, innerTop + innerHeight - lowerTop);
-            const QRectF area(0, percent > 0 ? lowerTop : 0, w, h - (percent > 0 ? lowerTop : 0));
-            FillBand(bandPainter, area, band, body.Gradient2);
-        }
-
-        QImage mask(bands.size(), QImage::Format_ARGB32_Premultiplied);
-        mask.setDevicePixelRatio(ratio);
-        mask.fill(Qt::transparent);
-        {
-            QPainter maskPainter(&mask);
-            maskPainter.setRenderHint(QPainter::Antialiasing);
-            maskPainter.fillPath(shape, Qt::black);
-        }
-        bandPainter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-        bandPainter.drawImage(QPointF(0, 0), mask);
+    // Each band fills the shape cut at whole rows; the lower band, painted last, covers the row they share.
+    painter.save();
+    if (percent > 0) {
+        const QRectF band(0, innerTop, w, upperEnd - innerTop);
+        const QRectF area(0, 0, w, percent < 100 ? upperEnd : h);
+        FillBand(painter, shape, area, band, body.Gradient1);
     }
-    painter.drawImage(QPointF(0, 0), bands);
+    if (percent < 100) {
+        const QRectF band(0, lowerTop, w, innerTop + innerHeight - lowerTop);
+        const QRectF area(0, percent > 0 ? lowerTop : 0, w, h - (percent > 0 ? lowerTop : 0));
+        FillBand(painter, shape, area, band, body.Gradient2);
+    }
+    painter.restore();
 }
 
 void PaintOutlines(QPainter& painter, const QSize& size, const TBGRABody& body, const TBGRALook& look) {
@@ -289,7 +275,7 @@ QPixmap TBGRAButton::Render(TState shown, qreal ratio) const {
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    PaintFill(painter, logical, device, ratio, body, m_settings);
+    PaintFill(painter, logical, body, m_settings);
     PaintOutlines(painter, logical, body, m_settings);
 
     // Picture left of caption with the margin between them; the group centred, each part centred vertically.

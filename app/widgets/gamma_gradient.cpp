@@ -1,6 +1,8 @@
 // Trovella: linear gradients blended in linear light.
 #include "widgets/gamma_gradient.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <cmath>
 
@@ -39,9 +41,18 @@ QLinearGradient GammaLinearGradient(QPointF p1, QPointF p2, const QColor& start,
         gradient.setColorAt(1.0, end);
         return gradient;
     }
-    for (int i = 0; i <= kStops; ++i) {
-        const double t = static_cast<double>(i) / kStops;
-        gradient.setColorAt(t, GammaMix(start, end, t));
+    // The looks use a handful of colour pairs over and over; their stops are mixed once per thread.
+    thread_local QHash<QPair<QRgb, QRgb>, QGradientStops> mixed;
+    const QPair<QRgb, QRgb> key(start.rgba(), end.rgba());
+    auto found = mixed.constFind(key);
+    if (found == mixed.constEnd()) {
+        QGradientStops stops;
+        for (int i = 0; i <= kStops; ++i) {
+            const double t = static_cast<double>(i) / kStops;
+            stops.append({t, GammaMix(start, end, t)});
+        }
+        found = mixed.insert(key, stops);
     }
+    gradient.setStops(*found);
     return gradient;
 }
