@@ -88,28 +88,37 @@ void PaintFill(QPainter& painter, const QSize& size, const TBGRABody& body, cons
     painter.restore();
 }
 
+// The line of the given width whose middle runs along the rounded rectangle `inset` inside the button, with
+// mitred corners where that rectangle has none: the ring between its two edges, filled rather than stroked (the
+// same shape, drawn several times faster).
+QPainterPath Ring(const QSize& size, double inset, double width, const TBGRALook& look) {
+    const double half = width / 2;
+    const auto edge = [&](double offset) {
+        const double rx = std::max(0.0, look.RoundX - inset);
+        const double ry = std::max(0.0, look.RoundY - inset);
+        const double at = inset + offset;
+        const QRectF rect(at, at, size.width() - 2 * at, size.height() - 2 * at);
+        if (rx <= 0 || ry <= 0)
+            return RoundedRect(rect, 0, 0);
+        return RoundedRect(rect, std::max(0.0, rx - offset), std::max(0.0, ry - offset));
+    };
+    QPainterPath ring = edge(-half);
+    ring.addPath(edge(half));
+    ring.setFillRule(Qt::OddEvenFill);
+    return ring;
+}
+
 void PaintOutlines(QPainter& painter, const QSize& size, const TBGRABody& body, const TBGRALook& look) {
     const double w = size.width();
     const double h = size.height();
-    painter.setBrush(Qt::NoBrush);
-    if (look.BorderWidth > 0) {
-        const double inset = look.BorderWidth / 2.0;
-        QPen pen(body.BorderColor, look.BorderWidth);
-        pen.setJoinStyle(Qt::MiterJoin);
-        painter.setPen(pen);
-        painter.drawPath(RoundedRect(QRectF(inset, inset, w - 2 * inset, h - 2 * inset),
-                                     std::max(0.0, look.RoundX - inset), std::max(0.0, look.RoundY - inset)));
-    }
+    if (look.BorderWidth > 0)
+        painter.fillPath(Ring(size, look.BorderWidth / 2.0, look.BorderWidth, look), body.BorderColor);
     if (body.LightWidth > 0) {
         const double inset = std::max(0, look.BorderWidth) + body.LightWidth / 2.0;
         if (w > 2 * inset && h > 2 * inset) {
             QColor light = body.LightColor;
             light.setAlphaF(light.alphaF() * std::clamp(body.LightOpacity, 0, 255) / 255.0);
-            QPen pen(light, body.LightWidth);
-            pen.setJoinStyle(Qt::MiterJoin);
-            painter.setPen(pen);
-            painter.drawPath(RoundedRect(QRectF(inset, inset, w - 2 * inset, h - 2 * inset),
-                                         std::max(0.0, look.RoundX - inset), std::max(0.0, look.RoundY - inset)));
+            painter.fillPath(Ring(size, inset, body.LightWidth, look), light);
         }
     }
 }

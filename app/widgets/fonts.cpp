@@ -15,25 +15,30 @@ const char* const kTahomaFiles[] = {
     "/usr/share/wine/fonts/tahomabd.ttf",
 };
 
+// Registers Wine's faces where they are installed; true when that gave the process a Tahoma face. Their family
+// is read from the files, which spares the two family look-ups through fontconfig that asking would cost.
+bool RegisterWineTahoma() {
+    bool registered = false;
+    for (const char* file : kTahomaFiles) {
+        const QString path = QString::fromLatin1(file);
+        if (!QFile::exists(path))
+            continue;
+        const int id = QFontDatabase::addApplicationFont(path);
+        if (id >= 0 && QFontDatabase::applicationFontFamilies(id).contains(kTahoma, Qt::CaseInsensitive))
+            registered = true;
+    }
+    return registered;
+}
+
 } // namespace
 
 void RegisterTahomaFonts() {
-    static const bool registered = [] {
-        if (QFontDatabase::hasFamily(kTahoma))
-            return true;
-        for (const char* file : kTahomaFiles) {
-            const QString path = QString::fromLatin1(file);
-            if (QFile::exists(path))
-                QFontDatabase::addApplicationFont(path);
-        }
-        return true;
-    }();
-    (void)registered;
+    (void)TahomaAvailable();
 }
 
 bool TahomaAvailable() {
-    RegisterTahomaFonts();
-    static const bool available = QFontDatabase::hasFamily(kTahoma);
+    // Wine's faces are registered even on a system with a Tahoma of its own: both have the same metrics.
+    static const bool available = RegisterWineTahoma() || QFontDatabase::hasFamily(kTahoma);
     return available;
 }
 
