@@ -7,14 +7,21 @@
 #include "settings.h"
 #include "widgets/fonts.h"
 
-TInfoBox::TInfoBox(QWidget* parent) : QDialog(parent) {
-    setupUi(this);
-    CloseBtn->setIcon(PreparedIcon(u"power"));
-    CloseBtn1->setIcon(PreparedIcon(u"maker_logo"));
+TInfoBox::TInfoBox(QWidget* parent) : QDialog(parent), Ui::TInfoBox() {
     // A tool window of fixed size with only a close button, centred over its owner when shown.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(486, 343);
     setModal(true);
+}
+
+void TInfoBox::Build() {
+    if (m_built)
+        return;
+    m_built = true;
+    setupUi(this);
+    setFixedSize(486, 343);
+    CloseBtn->setIcon(PreparedIcon(u"power"));
+    CloseBtn1->setIcon(PreparedIcon(u"maker_logo"));
 
     Label1->setFont(TahomaFont(13, true));
     Label2->setFont(TahomaFont(12, false));
@@ -29,6 +36,12 @@ TInfoBox::TInfoBox(QWidget* parent) : QDialog(parent) {
 
     connect(CloseBtn, &QAbstractButton::clicked, this, &TInfoBox::CloseBtnClick);
     connect(CloseBtn1, &QAbstractButton::clicked, this, &TInfoBox::CloseBtn1Click);
+}
+
+void TInfoBox::setVisible(bool visible) {
+    if (visible)
+        Build();
+    QDialog::setVisible(visible);
 }
 
 TInfoBox::~TInfoBox() {

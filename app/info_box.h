@@ -9,9 +9,19 @@ class TInfoBox : public QDialog, public Ui::TInfoBox {
     Q_OBJECT
 
 public:
+    // The box exists from start-up, hidden. Its controls are made the first time it is shown: most runs never show
+    // it, and its text box alone costs more to make than many a window.
     explicit TInfoBox(QWidget* parent = nullptr);
     ~TInfoBox() override;
 
+    // Makes the controls from the window definition, once; until then the control pointers are null. Showing the
+    // box calls it.
+    void Build();
+    void setVisible(bool visible) override;
+
     void CloseBtnClick();
     void CloseBtn1Click();
+
+private:
+    bool m_built = false;
 };

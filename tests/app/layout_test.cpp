@@ -90,7 +90,25 @@ TEST_F(LayoutTest, ColumnButtonsAreStackedOnTheirPages) {
     }
 }
 
+// The about box makes its controls when it is first shown, and then holds exactly the designed ones.
+TEST_F(LayoutTest, AboutBoxIsMadeWhenFirstShown) {
+    EXPECT_EQ(infoBox->Memo1, nullptr);
+    EXPECT_TRUE(infoBox->findChildren<QWidget*>().isEmpty());
+    EXPECT_EQ(infoBox->size(), QSize(486, 343));
+    infoBox->show();
+    ASSERT_NE(infoBox->Memo1, nullptr);
+    EXPECT_EQ(infoBox->windowTitle(), QStringLiteral("Info..."));
+    const qsizetype made = infoBox->findChildren<QWidget*>().size();
+    infoBox->hide();
+    infoBox->show();
+    infoBox->Build();
+    EXPECT_EQ(infoBox->findChildren<QWidget*>().size(), made) << "made once";
+    EXPECT_EQ(infoBox->size(), QSize(486, 343));
+    infoBox->hide();
+}
+
 TEST_F(LayoutTest, AboutBoxControlsSitWhereDesigned) {
+    infoBox->Build();
     EXPECT_EQ(infoBox->size(), QSize(486, 343));
     EXPECT_EQ(infoBox->windowTitle(), QStringLiteral("Info..."));
     EXPECT_TRUE(infoBox->windowFlags().testFlag(Qt::Tool));
@@ -164,6 +182,7 @@ TEST_F(LayoutTest, ButtonsWearTheirLooks) {
         EXPECT_EQ(form->findChild<TBGRAButton*>(QString::fromLatin1(name))->look(), QString::fromLatin1(look)) << name;
     EXPECT_TRUE(form->SilverBar->staticButton());
     EXPECT_TRUE(form->InfoBar->staticButton());
+    infoBox->Build();
     EXPECT_EQ(infoBox->Skin->look(), QStringLiteral("background"));
     EXPECT_TRUE(infoBox->Skin->staticButton());
 }
