@@ -1,6 +1,12 @@
 // Start-up of the program, shared by the program entry and the start-up benchmark.
 #pragma once
 
+#include <functional>
+
 // Creates the main window and then the about box, and shows the main window (maximised when its creation said
 // so). The application object must exist.
 void CreateForms();
+
+// Runs the whole program: the application object, the forms, and the event loop until the main window closes;
+// returns the exit code. `formsMade`, when given, runs once the forms exist and before the event loop starts.
+int RunProgram(int& argc, char** argv, const std::function<void()>& formsMade = {});
