@@ -108,17 +108,45 @@ QPainterPath Ring(const QSize& size, double inset, double width, const TBGRALook
     return ring;
 }
 
+// Fills that ring in three bands: its rounded top and bottom as shapes, the straight sides between them as plain
+// rectangles. A tall ring filled as one shape has the toolkit share the fill out among threads, which costs far
+// more than its few pixels are worth. The bands are cut at whole device pixels, so they meet without a seam.
+void FillRing(QPainter& painter, const QSize& size, double inset, double width, const TBGRALook& look,
+              const QColor& colour) {
+    const QPainterPath ring = Ring(size, inset, width, look);
+    const double w = size.width();
+    const double h = size.height();
+    const double outer = inset - width / 2; // where the ring's outer edge lies
+    const double rounded = std::max(0.0, look.RoundY - inset) + width / 2;
+    const double reach = outer + std::max(rounded, width); // below this, only the straight sides are left
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatio() : 1.0;
+    const double top = std::ceil(reach * ratio) / ratio;
+    const double bottom = std::floor((h - reach) * ratio) / ratio;
+    if (bottom <= top) {
+        painter.fillPath(ring, colour);
+        return;
+    }
+    painter.save();
+    painter.setClipRect(QRectF(0, 0, w, top));
+    painter.fillPath(ring, colour);
+    painter.setClipRect(QRectF(0, bottom, w, h - bottom));
+    painter.fillPath(ring, colour);
+    painter.restore();
+    painter.fillRect(QRectF(outer, top, width, bottom - top), colour);
+    painter.fillRect(QRectF(w - outer - width, top, width, bottom - top), colour);
+}
+
 void PaintOutlines(QPainter& painter, const QSize& size, const TBGRABody& body, const TBGRALook& look) {
     const double w = size.width();
     const double h = size.height();
     if (look.BorderWidth > 0)
-        painter.fillPath(Ring(size, look.BorderWidth / 2.0, look.BorderWidth, look), body.BorderColor);
+        FillRing(painter, size, look.BorderWidth / 2.0, look.BorderWidth, look, body.BorderColor);
     if (body.LightWidth > 0) {
         const double inset = std::max(0, look.BorderWidth) + body.LightWidth / 2.0;
         if (w > 2 * inset && h > 2 * inset) {
             QColor light = body.LightColor;
             light.setAlphaF(light.alphaF() * std::clamp(body.LightOpacity, 0, 255) / 255.0);
-            painter.fillPath(Ring(size, inset, body.LightWidth, look), light);
+            FillRing(painter, size, inset, body.LightWidth, look, light);
         }
     }
 }

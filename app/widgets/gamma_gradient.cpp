@@ -33,6 +33,14 @@ QColor GammaMix(const QColor& start, const QColor& end, double t) {
     return QColor(mix(a.red(), b.red()), mix(a.green(), b.green()), mix(a.blue(), b.blue()), alpha);
 }
 
+QList<QRgb> GammaRamp(const QColor& start, const QColor& end, int count) {
+    QList<QRgb> ramp;
+    ramp.reserve(std::max(0, count));
+    for (int i = 0; i < count; ++i)
+        ramp.append(GammaMix(start, end, (i + 0.5) / count).rgba());
+    return ramp;
+}
+
 QLinearGradient GammaLinearGradient(QPointF p1, QPointF p2, const QColor& start, const QColor& end) {
     QLinearGradient gradient(p1, p2);
     gradient.setSpread(QGradient::PadSpread);

@@ -16,8 +16,9 @@ TEST(BGRAPanel, VerticalGradientFromTopEdgeToBottomEdge) {
     // Rows darken steadily from top to bottom.
     for (int y = 1; y < 122; ++y)
         ASSERT_LE(qRed(shot.pixel(10, y)), qRed(shot.pixel(10, y - 1))) << "row " << y;
-    // Blended in linear light, the middle is lighter than the plain average of the two ends (190).
-    EXPECT_GE(qRed(shot.pixel(10, 61)), 195);
+    // Blended in linear light, the middle is lighter than the plain average of the two ends (190): row 61 sits at
+    // 61.5 / 122 of the way, where the exact mix is 194.5.
+    EXPECT_NEAR(qRed(shot.pixel(10, 61)), 194.5, 1.0);
 }
 
 TEST(BGRAPanel, ColoursCanBeChanged) {
