@@ -88,50 +88,59 @@ void PaintFill(QPainter& painter, const QSize& size, const TBGRABody& body, cons
     painter.restore();
 }
 
-// The line of the given width whose middle runs along the rounded rectangle `inset` inside the button, with
-// mitred corners where that rectangle has none: the ring between its two edges, filled rather than stroked (the
-// same shape, drawn several times faster).
-QPainterPath Ring(const QSize& size, double inset, double width, const TBGRALook& look) {
-    const double half = width / 2;
-    const auto edge = [&](double offset) {
-        const double rx = std::max(0.0, look.RoundX - inset);
-        const double ry = std::max(0.0, look.RoundY - inset);
-        const double at = inset + offset;
-        const QRectF rect(at, at, size.width() - 2 * at, size.height() - 2 * at);
-        if (rx <= 0 || ry <= 0)
-            return RoundedRect(rect, 0, 0);
-        return RoundedRect(rect, std::max(0.0, rx - offset), std::max(0.0, ry - offset));
-    };
-    QPainterPath ring = edge(-half);
-    ring.addPath(edge(half));
-    ring.setFillRule(Qt::OddEvenFill);
-    return ring;
+// The part of a rounded rectangle above the line y = cut, which lies below the ends of its top corners.
+QPainterPath TopCap(const QRectF& rect, double rx, double ry, double cut) {
+    QPainterPath cap;
+    cap.moveTo(rect.left(), cut);
+    if (rx > 0 && ry > 0) {
+        cap.lineTo(rect.left(), rect.top() + ry);
+        cap.arcTo(QRectF(rect.left(), rect.top(), 2 * rx, 2 * ry), 180, -90);
+        cap.lineTo(rect.right() - rx, rect.top());
+        cap.arcTo(QRectF(rect.right() - 2 * rx, rect.top(), 2 * rx, 2 * ry), 90, -90);
+    } else {
+        cap.lineTo(rect.topLeft());
+        cap.lineTo(rect.topRight());
+    }
+    cap.lineTo(rect.right(), cut);
+    cap.closeSubpath();
+    return cap;
 }
 
-// Fills that ring in three bands: its rounded top and bottom as shapes, the straight sides between them as plain
-// rectangles. A tall ring filled as one shape has the toolkit share the fill out among threads, which costs far
-// more than its few pixels are worth. The bands are cut at whole device pixels, so they meet without a seam.
+// Fills the line of the given width whose middle runs along the rounded rectangle `inset` inside the button, with
+// mitred corners where that rectangle has none. It is filled in three bands: the rounded top and bottom as the
+// ring between two caps, the straight sides between them as plain rectangles. Filled as one tall shape, the
+// toolkit would share the few pixels out among threads at far more cost than they are worth. The bands meet at
+// whole device pixels, so without a seam.
 void FillRing(QPainter& painter, const QSize& size, double inset, double width, const TBGRALook& look,
               const QColor& colour) {
-    const QPainterPath ring = Ring(size, inset, width, look);
     const double w = size.width();
     const double h = size.height();
-    const double outer = inset - width / 2; // where the ring's outer edge lies
-    const double rounded = std::max(0.0, look.RoundY - inset) + width / 2;
-    const double reach = outer + std::max(rounded, width); // below this, only the straight sides are left
+    const double half = width / 2;
+    const double rx = std::max(0.0, look.RoundX - inset);
+    const double ry = std::max(0.0, look.RoundY - inset);
+    const bool round = rx > 0 && ry > 0;
+    const double outer = inset - half;
+    const QRectF outside(outer, outer, w - 2 * outer, h - 2 * outer);
+    const QRectF inside = outside.adjusted(width, width, -width, -width);
+    const double reach = outer + std::max(round ? ry + half : 0.0, width); // below it only the sides are left
     const qreal ratio = painter.device() ? painter.device()->devicePixelRatio() : 1.0;
     const double top = std::ceil(reach * ratio) / ratio;
     const double bottom = std::floor((h - reach) * ratio) / ratio;
-    if (bottom <= top) {
+    if (inside.isEmpty() || bottom <= top) {
+        QPainterPath ring = RoundedRect(outside, round ? rx + half : 0, round ? ry + half : 0);
+        ring.addPath(RoundedRect(inside, round ? std::max(0.0, rx - half) : 0, round ? std::max(0.0, ry - half) : 0));
+        ring.setFillRule(Qt::OddEvenFill);
         painter.fillPath(ring, colour);
         return;
     }
-    painter.save();
-    painter.setClipRect(QRectF(0, 0, w, top));
-    painter.fillPath(ring, colour);
-    painter.setClipRect(QRectF(0, bottom, w, h - bottom));
-    painter.fillPath(ring, colour);
-    painter.restore();
+    const auto band = [&](double cut) {
+        QPainterPath cap = TopCap(outside, round ? rx + half : 0, round ? ry + half : 0, cut);
+        cap.addPath(TopCap(inside, round ? std::max(0.0, rx - half) : 0, round ? std::max(0.0, ry - half) : 0, cut));
+        cap.setFillRule(Qt::OddEvenFill);
+        return cap;
+    };
+    painter.fillPath(band(top), colour);
+    painter.fillPath(QTransform(1, 0, 0, -1, 0, h).map(band(h - bottom)), colour); // the bottom, mirrored
     painter.fillRect(QRectF(outer, top, width, bottom - top), colour);
     painter.fillRect(QRectF(w - outer - width, top, width, bottom - top), colour);
 }
