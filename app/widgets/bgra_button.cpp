@@ -116,26 +116,32 @@ void FillRing(QPainter& painter, const QSize& size, double inset, double width, 
     const double w = size.width();
     const double h = size.height();
     const double half = width / 2;
+    // The line's middle runs along corners of these radii; its outer and inner edges are half the width off.
     const double rx = std::max(0.0, look.RoundX - inset);
     const double ry = std::max(0.0, look.RoundY - inset);
     const bool round = rx > 0 && ry > 0;
+    const double outerRx = round ? rx + half : 0;
+    const double outerRy = round ? ry + half : 0;
+    const double innerRx = round ? std::max(0.0, rx - half) : 0;
+    const double innerRy = round ? std::max(0.0, ry - half) : 0;
     const double outer = inset - half;
     const QRectF outside(outer, outer, w - 2 * outer, h - 2 * outer);
     const QRectF inside = outside.adjusted(width, width, -width, -width);
-    const double reach = outer + std::max(round ? ry + half : 0.0, width); // below it only the sides are left
+
+    const double reach = outer + std::max(outerRy, width); // below this, only the straight sides are left
     const qreal ratio = painter.device() ? painter.device()->devicePixelRatio() : 1.0;
     const double top = std::ceil(reach * ratio) / ratio;
     const double bottom = std::floor((h - reach) * ratio) / ratio;
     if (inside.isEmpty() || bottom <= top) {
-        QPainterPath ring = RoundedRect(outside, round ? rx + half : 0, round ? ry + half : 0);
-        ring.addPath(RoundedRect(inside, round ? std::max(0.0, rx - half) : 0, round ? std::max(0.0, ry - half) : 0));
+        QPainterPath ring = RoundedRect(outside, outerRx, outerRy);
+        ring.addPath(RoundedRect(inside, innerRx, innerRy));
         ring.setFillRule(Qt::OddEvenFill);
         painter.fillPath(ring, colour);
         return;
     }
     const auto band = [&](double cut) {
-        QPainterPath cap = TopCap(outside, round ? rx + half : 0, round ? ry + half : 0, cut);
-        cap.addPath(TopCap(inside, round ? std::max(0.0, rx - half) : 0, round ? std::max(0.0, ry - half) : 0, cut));
+        QPainterPath cap = TopCap(outside, outerRx, outerRy, cut);
+        cap.addPath(TopCap(inside, innerRx, innerRy, cut));
         cap.setFillRule(Qt::OddEvenFill);
         return cap;
     };
