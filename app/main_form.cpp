@@ -121,11 +121,11 @@ TMainForm::~TMainForm() {
 void TMainForm::ApplyPictures() {
     setWindowIcon(PreparedIcon(u"window_icon"));
     const std::pair<TBGRAButton*, const char16_t*> pictures[] = {
-        {GraphicsMenu, u"graphics"},   {MoviesBtn, u"movies"},          {CodeBtn, u"code"},
-        {TemplatesBtn, u"templates"},  {FlashBtn, u"flash"},            {InfoBar, u"info_light"},
-        {MostPopularItems, u"star"},   {InfoBtn, u"info_dark"},         {CloseBtn, u"power"},
-        {InfoBtn1, u"share_facebook"}, {InfoBtn2, u"share_twitter"},    {InfoBtn3, u"share_googleplus"},
-        {InfoBtn4, u"magnifier"},      {InfoBtn5, u"share_mail"},       {InfoBtn6, u"eraser"},
+        {GraphicsMenu, u"graphics"},   {MoviesBtn, u"movies"},       {CodeBtn, u"code"},
+        {TemplatesBtn, u"templates"},  {FlashBtn, u"flash"},         {InfoBar, u"info_light"},
+        {MostPopularItems, u"star"},   {InfoBtn, u"info_dark"},      {CloseBtn, u"power"},
+        {InfoBtn1, u"share_facebook"}, {InfoBtn2, u"share_twitter"}, {InfoBtn3, u"share_googleplus"},
+        {InfoBtn4, u"magnifier"},      {InfoBtn5, u"share_mail"},    {InfoBtn6, u"eraser"},
     };
     for (const auto& [button, name] : pictures)
         button->setIcon(PreparedIcon(name));

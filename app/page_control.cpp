@@ -3,9 +3,9 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QStyleOptionTabWidgetFrame>
 
 #include <algorithm>
-#include <QStyleOptionTabWidgetFrame>
 
 namespace {
 // The frame around the pages: a 275 x 308 control holds 267 x 300 pages.

@@ -60,7 +60,6 @@ QString BareName(QStringView name) {
     return (name.endsWith(u".svg") ? name.chopped(4) : name).toString();
 }
 
-
 // A picture at the sizes it was drawn at build time. The drawing of the size asked for is shown straight from the
 // program's read-only data; any other size is scaled from the nearest drawing that is not smaller.
 class TPreparedPictureEngine final : public QIconEngine {

@@ -197,10 +197,15 @@ QImage Painted(const QIcon& icon, int side, qreal ratio, QIcon::Mode mode = QIco
 // be the SVG drawings themselves, on plain and on dense screens.
 TEST(Pictures, PreparedPicturesAreTheDrawingsAtTheirSizeAndTwiceIt) {
     const std::pair<const char*, int> shown[] = {
-        {"window_icon", 16},    {"graphics", 48},      {"movies", 48},           {"code", 48},       {"templates", 48},
-        {"flash", 48},          {"star", 24},          {"star", 32},             {"info_light", 16}, {"info_dark", 24},
-        {"power", 24},          {"share_facebook", 32}, {"share_twitter", 32},   {"share_googleplus", 32},
-        {"share_mail", 32},     {"magnifier", 16},     {"eraser", 16},           {"maker_logo", 48},
+        {"window_icon", 16},   {"graphics", 48},
+        {"movies", 48},        {"code", 48},
+        {"templates", 48},     {"flash", 48},
+        {"star", 24},          {"star", 32},
+        {"info_light", 16},    {"info_dark", 24},
+        {"power", 24},         {"share_facebook", 32},
+        {"share_twitter", 32}, {"share_googleplus", 32},
+        {"share_mail", 32},    {"magnifier", 16},
+        {"eraser", 16},        {"maker_logo", 48},
     };
     for (const auto& [name, side] : shown) {
         SCOPED_TRACE(name);
@@ -240,8 +245,8 @@ TEST(Pictures, PreparedPicturesAtOtherSizesAndStates) {
     EXPECT_EQ(qAlpha(wide.pixel(45, 12)), 0);
     EXPECT_GT(qAlpha(wide.pixel(24, 12)), 0);
 
-    const QImage disabled = Painted(PreparedIcon(u"share_facebook"), 32, 1.0, QIcon::Disabled)
-                                .convertToFormat(QImage::Format_ARGB32);
+    const QImage disabled =
+        Painted(PreparedIcon(u"share_facebook"), 32, 1.0, QIcon::Disabled).convertToFormat(QImage::Format_ARGB32);
     ASSERT_TRUE(HasInk(disabled));
     for (int y = 0; y < disabled.height(); ++y)
         for (int x = 0; x < disabled.width(); ++x) {
