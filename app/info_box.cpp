@@ -18,8 +18,7 @@ void TInfoBox::Build() {
     if (m_built)
         return;
     m_built = true;
-    setupUi(this);
-    setFixedSize(486, 343);
+    setupUi(this); // it resizes the box to the same fixed size
     CloseBtn->setIcon(PreparedIcon(u"power"));
     CloseBtn1->setIcon(PreparedIcon(u"maker_logo"));
 

@@ -32,10 +32,6 @@ bool RegisterWineTahoma() {
 
 } // namespace
 
-void RegisterTahomaFonts() {
-    (void)TahomaAvailable();
-}
-
 bool TahomaAvailable() {
     // Wine's faces are registered even on a system with a Tahoma of its own: both have the same metrics.
     static const bool available = RegisterWineTahoma() || QFontDatabase::hasFamily(kTahoma);

@@ -3,6 +3,7 @@
 
 #include "pictures.h"
 
+#include <QFile>
 #include <QIconEngine>
 #include <QImage>
 #include <QPainter>
@@ -13,8 +14,11 @@
 
 namespace {
 
-QString BareName(QStringView name) {
-    return (name.endsWith(u".svg") ? name.chopped(4) : name).toString();
+// The drawing's resource path, or nothing for a name that has no drawing.
+QString DrawingPath(QStringView name) {
+    InitPictures();
+    const QString path = PicturePath(name);
+    return QFile::exists(path) ? path : QString();
 }
 
 // Renders an SVG into an image of exactly `pixels`, keeping its aspect ratio and centring it.
@@ -86,17 +90,17 @@ private:
 } // namespace
 
 QIcon PictureIcon(QStringView name) {
-    InitPictures();
-    if (!PictureNames().contains(BareName(name)))
+    const QString path = DrawingPath(name);
+    if (path.isEmpty())
         return {};
-    return QIcon(new SvgPictureEngine(PicturePath(name)));
+    return QIcon(new SvgPictureEngine(path));
 }
 
 QPixmap PicturePixmap(QStringView name, QSize size, qreal dpr) {
-    InitPictures();
-    if (!PictureNames().contains(BareName(name)) || size.isEmpty() || !(dpr > 0))
+    const QString path = DrawingPath(name);
+    if (path.isEmpty() || size.isEmpty() || !(dpr > 0))
         return {};
-    QPixmap pixmap = CachedRender(PicturePath(name), (QSizeF(size) * dpr).toSize(), false);
+    QPixmap pixmap = CachedRender(path, (QSizeF(size) * dpr).toSize(), false);
     pixmap.setDevicePixelRatio(dpr);
     return pixmap;
 }
