@@ -1,11 +1,12 @@
 // The about box: what the program is for, the maker, the notices and the credits.
 #include "info_box.h"
 
-#include "main_form.h"
 #include "pictures.h"
 #include "platform/open_url.h"
 #include "settings.h"
 #include "widgets/fonts.h"
+
+TInfoBox* InfoBox = nullptr;
 
 TInfoBox::TInfoBox(QWidget* parent) : QDialog(parent), Ui::TInfoBox() {
     // A tool window of fixed size with only a close button, centred over its owner when shown.

@@ -25,3 +25,6 @@ public:
 private:
     bool m_built = false;
 };
+
+// The about box of the running program, made at start-up; null once it is gone.
+extern TInfoBox* InfoBox;

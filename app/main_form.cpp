@@ -27,7 +27,6 @@ TCatalogXMLElem* CurrentCategory = nullptr;
 TCatalogXMLElem* CurrentTopList = nullptr;
 
 TMainForm* MainForm = nullptr;
-TInfoBox* InfoBox = nullptr;
 
 namespace {
 

@@ -13,7 +13,6 @@
 class TBGRAImageList;
 class TCatalogXML;
 class TCatalogXMLElem;
-class TInfoBox;
 
 // The application's title, with its trailing blank; message boxes without a caption of their own bear it.
 inline constexpr char ApplicationTitle[] = "Trovella ";
@@ -136,4 +135,3 @@ extern TCatalogXMLElem* CurrentCategory;
 extern TCatalogXMLElem* CurrentTopList;
 
 extern TMainForm* MainForm;
-extern TInfoBox* InfoBox;

@@ -5,7 +5,6 @@
 
 #include "info_box.h"
 #include "main_form.h"
-#include "platform/font_warm_up.h"
 
 void CreateForms() {
     MainForm = new TMainForm;
@@ -15,11 +14,9 @@ void CreateForms() {
 }
 
 int RunProgram(int& argc, char** argv, const std::function<void()>& formsMade) {
-    TFontWarmUp fonts;
     QApplication application(argc, argv);
     // The desktop matches the running program to its menu entry and icon by this id.
     QGuiApplication::setDesktopFileName(QStringLiteral("net.marlowdene.Trovella"));
-    fonts.Wait();
     CreateForms();
     if (formsMade)
         formsMade();

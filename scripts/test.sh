@@ -6,9 +6,7 @@ scripts/deps.sh test
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DTROVELLA_WERROR=ON -DTROVELLA_BUILD_TESTS=ON -DTROVELLA_BUILD_BENCH=ON
 cmake --build build/test
-if [ -f fuzz/CMakeLists.txt ]; then
-    # libFuzzer needs clang; the fuzz target is built on its own so the rest stays on the default compiler.
-    cmake -S fuzz -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++
-    cmake --build build/fuzz
-fi
+# libFuzzer needs clang; the fuzz target is built on its own so the rest stays on the default compiler.
+cmake -S fuzz -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++
+cmake --build build/fuzz
 ctest --test-dir build/test --output-on-failure -j2
