@@ -4,6 +4,9 @@
 
 #include <QFile>
 #include <QFontInfo>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -54,6 +57,48 @@ TEST(Fonts, TahomaByPixelSizeAndWeight) {
         // Where the Tahoma-compatible faces are installed they are the ones used.
         if (QFile::exists(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"))) {
             EXPECT_EQ(info.family(), QStringLiteral("Tahoma"));
+        }
+    }
+}
+
+namespace {
+
+// The ink of one vertical stroke across a row through its middle, in pixels: a letter l drawn black on white.
+double StemWidth(const QFont& font) {
+    QImage image(40, 40, QImage::Format_Grayscale8);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(10, 30, QStringLiteral("l"));
+    painter.end();
+    const int row = 30 - QFontMetrics(font).ascent() / 2;
+    double ink = 0;
+    for (int x = 0; x < image.width(); ++x)
+        ink += (255 - image.pixelColor(x, row).red()) / 255.0;
+    return ink;
+}
+
+} // namespace
+
+// Bold must read bold: at every bold size the windows use, a bold stem carries clearly more ink than a regular one.
+TEST(Fonts, BoldStemsAreThickerThanRegular) {
+    for (int size : {11, 12, 13, 16}) {
+        SCOPED_TRACE(size);
+        const double regular = StemWidth(TahomaFont(size, false));
+        const double bold = StemWidth(TahomaFont(size, true));
+        EXPECT_GE(bold, regular + 0.4) << "regular " << regular << ", bold " << bold;
+    }
+}
+
+// Lines of text never touch: a line is at least as tall as the font.
+TEST(Fonts, LinesStandAtLeastTheFontHeightApart) {
+    for (int size : {11, 12, 13, 15, 16}) {
+        for (bool bold : {false, true}) {
+            SCOPED_TRACE(testing::Message() << size << (bold ? " bold" : " regular"));
+            const QFontMetrics metrics(TahomaFont(size, bold));
+            EXPECT_GE(metrics.lineSpacing(), metrics.height());
+            EXPECT_GE(metrics.height(), size);
         }
     }
 }
