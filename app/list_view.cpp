@@ -1,6 +1,9 @@
 // A list view of large icons whose pictures come from an exchangeable image list, by picture number.
 #include "list_view.h"
 
+#include <QKeyEvent>
+#include <QPainter>
+
 #include "widgets/bgra_image_list.h"
 
 namespace {
@@ -8,6 +11,7 @@ constexpr int ImageIndexRole = Qt::UserRole + 1;
 // Room around each icon for its caption, which wraps under it.
 constexpr int CellExtraWidth = 56;
 constexpr int CellExtraHeight = 44;
+constexpr int FocusRingWidth = 2;
 } // namespace
 
 TListView::TListView(QWidget* parent) : QListWidget(parent) {
@@ -53,4 +57,40 @@ int TListView::ImageIndex(const QListWidgetItem* item) {
 void TListView::ApplyImage(QListWidgetItem* item) const {
     const int index = ImageIndex(item);
     item->setIcon(m_largeImages && index >= 0 && index < m_largeImages->Count() ? m_largeImages->Icon(index) : QIcon());
+}
+
+void TListView::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        emit returnPressed();
+        event->accept();
+        return;
+    }
+    QListWidget::keyPressEvent(event);
+}
+
+void TListView::paintEvent(QPaintEvent* event) {
+    QListWidget::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QPainter painter(viewport());
+    painter.setPen(QPen(palette().color(QPalette::Highlight), FocusRingWidth));
+    const int inset = FocusRingWidth / 2;
+    painter.drawRect(viewport()->rect().adjusted(inset, inset, -inset - 1, -inset - 1));
+}
+
+void TListView::focusInEvent(QFocusEvent* event) {
+    QListWidget::focusInEvent(event);
+    viewport()->update();
+}
+
+void TListView::focusOutEvent(QFocusEvent* event) {
+    QListWidget::focusOutEvent(event);
+    viewport()->update();
+}
+
+void TListView::scrollContentsBy(int dx, int dy) {
+    QListWidget::scrollContentsBy(dx, dy);
+    // Scrolling moves the pixels already drawn, ring included; draw it afresh where it belongs.
+    if (hasFocus())
+        viewport()->update();
 }

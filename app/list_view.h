@@ -19,6 +19,18 @@ public:
     QListWidgetItem* AddItem(const QString& caption, int imageIndex);
     static int ImageIndex(const QListWidgetItem* item);
 
+signals:
+    // Return or Enter, on the main keys or the keypad, was pressed in the list.
+    void returnPressed();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    // While the list has the keyboard focus a ring in the highlight colour runs round its inside edge.
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+
 private:
     void ApplyImage(QListWidgetItem* item) const;
 

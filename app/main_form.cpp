@@ -1,9 +1,13 @@
 // The main window: the section buttons, the column of sub-category buttons, the entry list, search and sharing.
 #include "main_form.h"
 
+#include <QClipboard>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QMenu>
 #include <QMessageBox>
 #include <QResizeEvent>
+#include <QShortcut>
 #include <QWindow>
 
 #include <algorithm>
@@ -71,6 +75,12 @@ std::unique_ptr<TCatalogXML> LoadCatalog(const char* name) {
 
 TCatalogXMLElem* RootChild(const TCatalogXML* document, const char* name) {
     return document ? document->Root()->Items()->ItemNamed(name) : nullptr;
+}
+
+// The address of an entry, or nothing for an entry without one (no URL attribute, or an empty one).
+const std::string* AddressOf(const TCatalogXMLElem* entry) {
+    const TCatalogXMLProp* address = entry ? entry->Properties()->ItemNamed("URL") : nullptr;
+    return address && !address->Value().empty() ? &address->Value() : nullptr;
 }
 
 void FillList(TListView* view, TCatalogXMLElem* element, bool numberedPictures) {
@@ -252,6 +262,11 @@ void TMainForm::ConnectHandlers() {
     }
 
     connect(ItemsView, &QListWidget::itemDoubleClicked, this, &TMainForm::ItemsViewDblClick);
+    connect(ItemsView, &TListView::returnPressed, this, &TMainForm::ItemsViewDblClick);
+    ItemsView->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ItemsView, &QWidget::customContextMenuRequested, this, &TMainForm::ItemsViewContextPopup);
+    connect(SearchBox, &QLineEdit::returnPressed, this, &TMainForm::InfoBtn4Click);
+    connect(new QShortcut(QKeySequence::Find, this), &QShortcut::activated, this, &TMainForm::FindShortcutActivated);
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
@@ -326,19 +341,45 @@ void TMainForm::ShowTopItems() {
     FillList(ItemsView, CurrentTopList, true);
 }
 
-void TMainForm::ItemsViewDblClick() {
+const TCatalogXMLElem* TMainForm::SelectedEntry() const {
     QListWidgetItem* selected = ItemsView->currentItem();
     if (!selected || !selected->isSelected())
-        return;
-    TCatalogXMLElem* shown = TheTabs->currentIndex() == TopItemsPage ? CurrentTopList : CurrentCategory;
-    if (!shown)
-        return;
-    const TCatalogXMLElem* entry = shown->Items()->Item(ItemsView->row(selected));
+        return nullptr;
+    const TCatalogXMLElem* shown = TheTabs->currentIndex() == TopItemsPage ? CurrentTopList : CurrentCategory;
+    return shown ? shown->Items()->Item(ItemsView->row(selected)) : nullptr;
+}
+
+void TMainForm::ItemsViewDblClick() {
+    // An entry without an address opens nothing.
+    if (const std::string* address = AddressOf(SelectedEntry()))
+        OpenURL(*address);
+}
+
+void TMainForm::ItemsViewContextPopup(const QPoint& position) {
+    QListWidgetItem* entry = ItemsView->itemAt(position);
     if (!entry)
         return;
-    // An entry without an address opens nothing.
-    if (const auto* address = entry->Properties()->ItemNamed("URL"))
-        OpenURL(address->Value());
+    // The menu is about the entry under it, which becomes the selected one, as a click would make it.
+    ItemsView->setCurrentItem(entry);
+    const bool hasAddress = AddressOf(SelectedEntry()) != nullptr;
+    QMenu menu(ItemsView);
+    QAction* open = menu.addAction(QStringLiteral("Open"), this, &TMainForm::ItemsViewDblClick);
+    QAction* copy = menu.addAction(QStringLiteral("Copy Address"), this, &TMainForm::CopyAddressClick);
+    open->setEnabled(hasAddress);
+    copy->setEnabled(hasAddress);
+    menu.setDefaultAction(open);
+    menu.exec(ItemsView->viewport()->mapToGlobal(position));
+}
+
+void TMainForm::CopyAddressClick() {
+    if (const std::string* address = AddressOf(SelectedEntry()))
+        QGuiApplication::clipboard()->setText(
+            QString::fromLatin1(address->data(), static_cast<qsizetype>(address->size())));
+}
+
+void TMainForm::FindShortcutActivated() {
+    SearchBox->setFocus(Qt::ShortcutFocusReason);
+    SearchBox->selectAll();
 }
 
 void TMainForm::ShowSection(int page, const char* category) {

@@ -35,6 +35,9 @@ public:
     void FormCreate();
     void CloseBtnClick();
     void ItemsViewDblClick();
+    void ItemsViewContextPopup(const QPoint& position);
+    void CopyAddressClick();
+    void FindShortcutActivated();
 
     void GraphicsMenuClick();
     void MoviesBtnClick();
@@ -119,6 +122,9 @@ private:
     void ApplyFonts();
     void ConnectHandlers();
     void LayoutControls();
+
+    // The element of the selected entry, or nothing when no entry is selected.
+    const TCatalogXMLElem* SelectedEntry() const;
 
     void ShowSection(int page, const char* category);
     void ShowCategory(const char* category);

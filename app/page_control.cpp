@@ -18,7 +18,6 @@ constexpr int BandRows = 48;
 TPageControl::TPageControl(QWidget* parent) : QStackedWidget(parent) {
     setFrameShape(QFrame::NoFrame);
     setContentsMargins(FrameMargin, FrameMargin, FrameMargin, FrameMargin);
-    setFocusPolicy(Qt::TabFocus);
 }
 
 void TPageControl::paintEvent(QPaintEvent* event) {

@@ -187,11 +187,12 @@ TEST_F(LayoutTest, ButtonsWearTheirLooks) {
     EXPECT_TRUE(infoBox->Skin->staticButton());
 }
 
-TEST_F(LayoutTest, OnlyTheColumnTheListAndTheSearchBoxTakeTheFocus) {
+TEST_F(LayoutTest, OnlyTheListAndTheSearchBoxTakeTheFocus) {
     for (QWidget* control : form->findChildren<QWidget*>()) {
         const bool focusable = control->focusPolicy() != Qt::NoFocus && control->isVisibleTo(form.get());
-        const bool expected = control == form->TheTabs || control == form->ItemsView || control == form->SearchBox;
-        if (qobject_cast<TBGRAButton*>(control) || qobject_cast<QLabel*>(control) || expected) {
+        const bool expected = control == form->ItemsView || control == form->SearchBox;
+        if (qobject_cast<TBGRAButton*>(control) || qobject_cast<QLabel*>(control) || control == form->TheTabs ||
+            expected) {
             EXPECT_EQ(focusable, expected) << control->objectName().toStdString();
         }
     }

@@ -1,0 +1,325 @@
+// The main window driven by keys and by the entry list's context menu: what each key or menu choice opens, copies
+// or changes, through the real windows.
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTimer>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "CatalogXML.h"
+#include "form_fixture.h"
+#include "memory_stream.h"
+#include "settings.h"
+#include "url_recorder.h"
+
+namespace {
+
+QString Q(std::string_view text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString SearchAddress(std::string_view marketplace, const char* term) {
+    return Q(marketplace) + "/searches?term=" + term + "&type=files&ref=marlowdene";
+}
+
+// The address of the entry at a position of a list of one of the documents.
+QString EntryAddress(const TCatalogXML* document, const char* list, int position) {
+    const TCatalogXMLElem* entry = document->Root()->Items()->ItemNamed(list)->Items()->Item(position);
+    return Q(entry->Properties()->ItemNamed("URL")->Value());
+}
+
+class KeyboardTest : public TFormFixture {
+protected:
+    void SetUp() override {
+        TFormFixture::SetUp();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+    void TearDown() override {
+        CurrentCategory = nullptr;
+        TFormFixture::TearDown();
+    }
+
+    static void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+    void FocusList(int selected) {
+        form->ItemsView->setFocus();
+        if (selected >= 0)
+            form->ItemsView->setCurrentRow(selected);
+    }
+    static void Key(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(target, key, modifiers);
+    }
+
+    // Arms a check of the modal box or popup menu that the next action shows, if any; the check must close it.
+    template <typename T> void WhenShown(std::function<void(T*)> check) {
+        shown = false;
+        QTimer::singleShot(0, [this, check] {
+            QWidget* window = QApplication::activePopupWidget() ? QApplication::activePopupWidget()
+                                                                : QApplication::activeModalWidget();
+            if (!window)
+                return;
+            auto* box = qobject_cast<T*>(window);
+            if (!box) {
+                ADD_FAILURE() << "another kind of window is shown";
+                window->close();
+                return;
+            }
+            shown = true;
+            check(box);
+        });
+    }
+
+    // The context menu as a right click on an entry brings it up; the check must close it.
+    void RightClickEntry(int position, std::function<void(QMenu*)> check) {
+        const QPoint centre = form->ItemsView->visualItemRect(form->ItemsView->item(position)).center();
+        RightClickAt(centre, std::move(check));
+    }
+    void RightClickAt(QPoint point, std::function<void(QMenu*)> check) {
+        QWidget* viewport = form->ItemsView->viewport();
+        QTest::mouseClick(viewport, Qt::RightButton, {}, point);
+        WhenShown<QMenu>(std::move(check));
+        QContextMenuEvent event(QContextMenuEvent::Mouse, point, viewport->mapToGlobal(point));
+        QApplication::sendEvent(viewport, &event);
+    }
+    static QAction* MenuAction(QMenu* menu, const char* text) {
+        for (QAction* action : menu->actions())
+            if (action->text() == QLatin1String(text))
+                return action;
+        ADD_FAILURE() << "no menu action " << text;
+        return nullptr;
+    }
+    static void Choose(QMenu* menu, const char* text) {
+        menu->setActiveAction(MenuAction(menu, text));
+        QTest::keyClick(menu, Qt::Key_Return);
+    }
+
+    // A list of two entries, one without a URL attribute and one with an empty one.
+    void ShowEntriesWithoutAddresses() {
+        Click(form->GraphicsMenu);
+        TMemoryStream text(
+            std::string_view("<List><Item0 Link=\"x\">No address</Item0><Item1 URL=\"\">Empty</Item1></List>"));
+        entriesWithoutAddresses.Load(text);
+        CurrentCategory = entriesWithoutAddresses.Root();
+        form->ShowCategoryItems();
+    }
+
+    // The position of the first entry of the second row of icons.
+    int EntriesPerRow() const {
+        const int top = form->ItemsView->visualItemRect(form->ItemsView->item(0)).top();
+        int count = 0;
+        while (count < form->ItemsView->count() &&
+               form->ItemsView->visualItemRect(form->ItemsView->item(count)).top() == top)
+            ++count;
+        return count;
+    }
+
+    // Whether the entry list shows the ring that tells it has the keyboard focus.
+    bool RingShown() const {
+        const QImage picture = form->ItemsView->grab().toImage();
+        return picture.pixelColor(1, picture.height() / 2) == form->ItemsView->palette().color(QPalette::Highlight);
+    }
+
+    TUrlRecorder urls;
+    bool shown = false; // whether the armed check found its window
+    TCatalogXML entriesWithoutAddresses;
+};
+
+struct Row {
+    const char* what;                       // the key or action, and the state it meets
+    std::function<void()> state;            // brings the window into that state
+    std::function<void()> act;              // the key or action
+    std::function<QStringList()> addresses; // what reaches the desktop
+    std::function<void()> effect = {};      // any other effect, checked after the act
+};
+
+TEST_F(KeyboardTest, KeysAndTheContextMenuDoWhatTheirMouseCounterpartsDo) {
+    const TCatalogXML* items = ItemsDocument.get();
+    const TCatalogXML* extra = ExtraDocument.get();
+    const auto nothing = [] { return QStringList(); };
+    const auto searchBox = form->SearchBox;
+    const auto list = form->ItemsView;
+
+    const Row rows[] = {
+        {"Return in the search box, Code section, text abc",
+         [&] {
+             Click(form->CodeBtn);
+             searchBox->setText("abc");
+             searchBox->setFocus();
+         },
+         [&] { Key(searchBox, Qt::Key_Return); },
+         [] { return QStringList{SearchAddress(Settings::CodeCanyonURL, "abc")}; },
+         [&] { EXPECT_EQ(searchBox->text(), "abc"); }},
+        {"keypad Enter in the search box, Graphics section, empty text",
+         [&] {
+             Click(form->GraphicsMenu);
+             searchBox->clear();
+             searchBox->setFocus();
+         },
+         [&] { Key(searchBox, Qt::Key_Enter, Qt::KeypadModifier); },
+         [] { return QStringList{SearchAddress(Settings::GraphicRiverURL, "")}; }},
+        {"Return in the search box on the top lists",
+         [&] {
+             Click(form->MostPopularItems);
+             searchBox->setText("wallpaper");
+             searchBox->setFocus();
+         },
+         [&] {
+             WhenShown<QMessageBox>([](QMessageBox* box) {
+                 EXPECT_EQ(box->windowTitle(), "Trovella ");
+                 EXPECT_EQ(box->text(), "Ooops... can't search in mixed category.");
+                 box->button(QMessageBox::Ok)->click();
+             });
+             Key(searchBox, Qt::Key_Return);
+         },
+         nothing, [&] { EXPECT_TRUE(shown) << "the refusal was shown"; }},
+        {"Return on the third entry of PHP Scripts",
+         [&] {
+             Click(form->CodeBtn);
+             FocusList(2);
+         },
+         [&] { Key(list, Qt::Key_Return); }, [&] { return QStringList{EntryAddress(items, "PHPScripts", 2)}; }},
+        {"keypad Enter on the fifth entry of the Code top list",
+         [&] {
+             Click(form->MostPopularItems);
+             Click(form->TopCode);
+             FocusList(4);
+         },
+         [&] { Key(list, Qt::Key_Enter, Qt::KeypadModifier); },
+         [&] { return QStringList{EntryAddress(extra, "Code", 4)}; }},
+        {"Return in the entry list with no entry selected",
+         [&] {
+             Click(form->GraphicsMenu);
+             FocusList(-1);
+         },
+         [&] { Key(list, Qt::Key_Return); }, nothing},
+        {"End, then Return",
+         [&] {
+             Click(form->CodeBtn);
+             FocusList(2);
+         },
+         [&] {
+             Key(list, Qt::Key_End);
+             Key(list, Qt::Key_Return);
+         },
+         [&] { return QStringList{EntryAddress(items, "PHPScripts", list->count() - 1)}; }},
+        {"Home, Right, Right, Left, then Return",
+         [&] {
+             Click(form->CodeBtn);
+             FocusList(3);
+         },
+         [&] {
+             for (Qt::Key key : {Qt::Key_Home, Qt::Key_Right, Qt::Key_Right, Qt::Key_Left, Qt::Key_Return})
+                 Key(list, key);
+         },
+         [&] { return QStringList{EntryAddress(items, "PHPScripts", 1)}; }},
+        {"Down from the first entry, then Return",
+         [&] {
+             Click(form->CodeBtn);
+             FocusList(0);
+         },
+         [&] {
+             Key(list, Qt::Key_Down);
+             Key(list, Qt::Key_Return);
+         },
+         [&] { return QStringList{EntryAddress(items, "PHPScripts", EntriesPerRow())}; },
+         [&] { EXPECT_GT(EntriesPerRow(), 1) << "the entries lie in rows"; }},
+        {"Ctrl+F in the entry list",
+         [&] {
+             searchBox->setText("bokeh");
+             FocusList(1);
+         },
+         [&] { Key(list, Qt::Key_F, Qt::ControlModifier); }, nothing,
+         [&] {
+             EXPECT_EQ(QApplication::focusWidget(), searchBox);
+             EXPECT_EQ(searchBox->selectedText(), "bokeh");
+         }},
+        {"Tab in the entry list", [&] { FocusList(0); }, [&] { Key(list, Qt::Key_Tab); }, nothing,
+         [&] {
+             EXPECT_EQ(QApplication::focusWidget(), searchBox);
+             EXPECT_FALSE(RingShown());
+         }},
+        {"Tab in the search box", [&] { searchBox->setFocus(); }, [&] { Key(searchBox, Qt::Key_Tab); }, nothing,
+         [&] {
+             EXPECT_EQ(QApplication::focusWidget(), list);
+             EXPECT_TRUE(RingShown());
+         }},
+        {"Shift+Tab in the entry list", [&] { FocusList(0); }, [&] { Key(list, Qt::Key_Backtab, Qt::ShiftModifier); },
+         nothing, [&] { EXPECT_EQ(QApplication::focusWidget(), searchBox); }},
+        {"Escape in the about box", [] {},
+         [&] {
+             WhenShown<TInfoBox>([](TInfoBox* box) { Key(box->focusWidget(), Qt::Key_Escape); });
+             Click(form->InfoBtn);
+         },
+         nothing,
+         [&] {
+             EXPECT_TRUE(shown);
+             EXPECT_FALSE(infoBox->isVisible());
+             EXPECT_EQ(infoBox->result(), QDialog::Rejected);
+         }},
+        {"context menu Open on the fourth entry of PHP Scripts", [&] { Click(form->CodeBtn); },
+         [&] {
+             RightClickEntry(3, [](QMenu* menu) {
+                 QStringList names;
+                 QAccessibleInterface* read = QAccessible::queryAccessibleInterface(menu);
+                 for (int i = 0; read && i < read->childCount(); ++i)
+                     names << read->child(i)->text(QAccessible::Name);
+                 EXPECT_EQ(names, (QStringList{"Open", "Copy Address"})) << "read out by name";
+                 Choose(menu, "Open");
+             });
+         },
+         [&] { return QStringList{EntryAddress(items, "PHPScripts", 3)}; }},
+        {"context menu Copy Address on the second entry of the Photos top list",
+         [&] {
+             Click(form->MostPopularItems);
+             Click(form->TopPhotos);
+             QGuiApplication::clipboard()->setText("before");
+         },
+         [&] { RightClickEntry(1, [](QMenu* menu) { Choose(menu, "Copy Address"); }); }, nothing,
+         [&] {
+             EXPECT_TRUE(shown);
+             EXPECT_EQ(QGuiApplication::clipboard()->text(), EntryAddress(extra, "Photos", 1));
+         }},
+        {"context menu on entries without an address", [&] { ShowEntriesWithoutAddresses(); },
+         [&] {
+             for (int position : {0, 1}) {
+                 RightClickEntry(position, [](QMenu* menu) {
+                     EXPECT_FALSE(MenuAction(menu, "Open")->isEnabled());
+                     EXPECT_FALSE(MenuAction(menu, "Copy Address")->isEnabled());
+                     menu->close();
+                 });
+                 EXPECT_TRUE(shown);
+             }
+         },
+         nothing},
+        {"right click beside the entries", [&] { Click(form->GraphicsMenu); },
+         [&] {
+             const QRect last = list->visualItemRect(list->item(list->count() - 1));
+             RightClickAt(QPoint(last.right() + 40, last.bottom() + 40), [](QMenu* menu) { menu->close(); });
+             QTest::qWait(20);
+         },
+         nothing, [&] { EXPECT_FALSE(shown) << "no menu beside the entries"; }},
+    };
+
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        // A box closed in the row before may have left no window active.
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        row.state();
+        urls.Opened.clear();
+        shown = false;
+        row.act();
+        EXPECT_EQ(urls.Opened, row.addresses());
+        if (row.effect)
+            row.effect();
+    }
+}
+
+} // namespace
