@@ -39,8 +39,11 @@ void TInfoBox::Build() {
 }
 
 void TInfoBox::setVisible(bool visible) {
-    if (visible)
+    if (visible) {
         Build();
+        // Each showing starts afresh: the notice at its top, nothing selected.
+        Memo1->moveCursor(QTextCursor::Start);
+    }
     QDialog::setVisible(visible);
 }
 

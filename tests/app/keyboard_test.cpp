@@ -7,6 +7,8 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTimer>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
@@ -252,9 +254,34 @@ TEST_F(KeyboardTest, KeysAndTheContextMenuDoWhatTheirMouseCounterpartsDo) {
          }},
         {"Shift+Tab in the entry list", [&] { FocusList(0); }, [&] { Key(list, Qt::Key_Backtab, Qt::ShiftModifier); },
          nothing, [&] { EXPECT_EQ(QApplication::focusWidget(), searchBox); }},
-        {"Escape in the about box", [] {},
+        {"Shift+End, Ctrl+C in the about box's notice", [] { QGuiApplication::clipboard()->setText("before"); },
          [&] {
-             WhenShown<TInfoBox>([](TInfoBox* box) { Key(box->focusWidget(), Qt::Key_Escape); });
+             WhenShown<TInfoBox>([](TInfoBox* box) {
+                 EXPECT_EQ(box->focusWidget(), box->Memo1);
+                 Key(box->Memo1, Qt::Key_End, Qt::ShiftModifier);
+                 Key(box->Memo1, Qt::Key_C, Qt::ControlModifier);
+                 box->CloseBtn->click();
+             });
+             Click(form->InfoBtn);
+         },
+         nothing,
+         [&] {
+             EXPECT_TRUE(shown);
+             EXPECT_EQ(QGuiApplication::clipboard()->text(), infoBox->Memo1->toPlainText().section('\n', 0, 0));
+             EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith("All trade marks"));
+         }},
+        {"Escape in the about box, shown again after its notice was left scrolled down and selected",
+         [&] {
+             infoBox->Build();
+             infoBox->Memo1->moveCursor(QTextCursor::End, QTextCursor::KeepAnchor);
+             EXPECT_GT(infoBox->Memo1->verticalScrollBar()->value(), 0);
+         },
+         [&] {
+             WhenShown<TInfoBox>([](TInfoBox* box) {
+                 EXPECT_FALSE(box->Memo1->textCursor().hasSelection()) << "each showing starts afresh";
+                 EXPECT_EQ(box->Memo1->verticalScrollBar()->value(), 0);
+                 Key(box->focusWidget(), Qt::Key_Escape);
+             });
              Click(form->InfoBtn);
          },
          nothing,
