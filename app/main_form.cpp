@@ -265,6 +265,10 @@ void TMainForm::ConnectHandlers() {
     connect(ItemsView, &TListView::returnPressed, this, &TMainForm::ItemsViewDblClick);
     ItemsView->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ItemsView, &QWidget::customContextMenuRequested, this, &TMainForm::ItemsViewContextPopup);
+    // In a list of links the copy key copies the link, not the caption the list would copy by itself.
+    auto* copyAddress = new QShortcut(QKeySequence::Copy, ItemsView);
+    copyAddress->setContext(Qt::WidgetShortcut);
+    connect(copyAddress, &QShortcut::activated, this, &TMainForm::CopyAddressClick);
     connect(SearchBox, &QLineEdit::returnPressed, this, &TMainForm::InfoBtn4Click);
     connect(new QShortcut(QKeySequence::Find, this), &QShortcut::activated, this, &TMainForm::FindShortcutActivated);
 }

@@ -313,6 +313,15 @@ TEST_F(KeyboardTest, KeysAndTheContextMenuDoWhatTheirMouseCounterpartsDo) {
              EXPECT_TRUE(shown);
              EXPECT_EQ(QGuiApplication::clipboard()->text(), EntryAddress(extra, "Photos", 1));
          }},
+        {"Ctrl+C on the selected third entry of the Music top list",
+         [&] {
+             Click(form->MostPopularItems);
+             Click(form->TopAudio);
+             FocusList(2);
+             QGuiApplication::clipboard()->setText("before");
+         },
+         [&] { Key(list, Qt::Key_C, Qt::ControlModifier); }, nothing,
+         [&] { EXPECT_EQ(QGuiApplication::clipboard()->text(), EntryAddress(extra, "Music", 2)); }},
         {"context menu on entries without an address", [&] { ShowEntriesWithoutAddresses(); },
          [&] {
              for (int position : {0, 1}) {
