@@ -4,10 +4,18 @@
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
+#include <QString>
+
 #include <memory>
+#include <ostream>
 
 #include "info_box.h"
 #include "main_form.h"
+
+// Failed comparisons show texts as text.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
 
 class TFormFixture : public ::testing::Test {
 protected:
