@@ -73,9 +73,10 @@ void TListView::paintEvent(QPaintEvent* event) {
     if (!hasFocus())
         return;
     QPainter painter(viewport());
-    painter.setPen(QPen(palette().color(QPalette::Highlight), FocusRingWidth));
-    const int inset = FocusRingWidth / 2;
-    painter.drawRect(viewport()->rect().adjusted(inset, inset, -inset - 1, -inset - 1));
+    const QRect area = viewport()->rect();
+    const QRegion inside(area.adjusted(FocusRingWidth, FocusRingWidth, -FocusRingWidth, -FocusRingWidth));
+    for (const QRect& band : QRegion(area).subtracted(inside))
+        painter.fillRect(band, palette().color(QPalette::Highlight));
 }
 
 void TListView::focusInEvent(QFocusEvent* event) {
