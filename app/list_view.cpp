@@ -3,60 +3,213 @@
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScrollBar>
+
+#include <algorithm>
 
 #include "widgets/bgra_image_list.h"
 
 namespace {
+
 constexpr int ImageIndexRole = Qt::UserRole + 1;
-// Room around each icon for its caption, which wraps under it.
-constexpr int CellExtraWidth = 56;
-constexpr int CellExtraHeight = 44;
+
+// A cell is at least as wide as a star's, and leaves room beside a wider picture.
+constexpr int MinCellWidth = 88;
+constexpr int PictureRoom = 20;
+// Above the picture, between picture and caption, and below the caption's two lines.
+constexpr int CellPadding = 4;
+// Between a caption and the cell's sides, so that neighbouring captions never touch.
+constexpr int CaptionInset = 3;
+// Around the lines of a selected caption, inside its highlight.
+constexpr int HighlightMargin = 1;
 constexpr int FocusRingWidth = 2;
+
+const QChar Ellipsis(0x2026);
+
 } // namespace
 
-TListView::TListView(QWidget* parent) : QListWidget(parent) {
+QStringList TIconDelegate::CaptionLines(const QString& caption, const QFontMetrics& metrics, int width, bool whole) {
+    QStringList lines;
+    QString line;
+    for (QString word : caption.split(u' ', Qt::SkipEmptyParts)) {
+        const QString joined = line.isEmpty() ? word : line + u' ' + word;
+        if (metrics.horizontalAdvance(joined) <= width) {
+            line = joined;
+            continue;
+        }
+        if (!line.isEmpty())
+            lines << line;
+        // A word wider than the cell breaks inside itself, each piece as long as fits, at least one character.
+        while (word.size() > 1 && metrics.horizontalAdvance(word) > width) {
+            qsizetype fits = 1;
+            while (fits + 1 < word.size() && metrics.horizontalAdvance(word.left(fits + 1)) <= width)
+                ++fits;
+            lines << word.left(fits);
+            word.remove(0, fits);
+        }
+        line = word;
+    }
+    if (!line.isEmpty())
+        lines << line;
+    if (whole || lines.size() <= 2)
+        return lines;
+    // Folded: two lines, the second cut where an ellipsis still fits after it.
+    QString second = lines[1];
+    while (!second.isEmpty() && metrics.horizontalAdvance(second + Ellipsis) > width)
+        second.chop(1);
+    return {lines[0], second.trimmed() + Ellipsis};
+}
+
+void TIconDelegate::SetCell(const QSize& cell, const QSize& picture) {
+    m_cell = cell;
+    m_picture = picture;
+}
+
+QRect TIconDelegate::CaptionArea(const QRect& cell) const {
+    const int top = CellPadding + m_picture.height() + CellPadding;
+    return {cell.left() + CaptionInset, cell.top() + top, cell.width() - 2 * CaptionInset, cell.height() - top};
+}
+
+QSize TIconDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const {
+    return m_cell;
+}
+
+namespace {
+
+void PaintLines(QPainter* painter, const QStringList& lines, QRect line, int lineHeight) {
+    line.setHeight(lineHeight);
+    for (const QString& text : lines) {
+        painter->drawText(line, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, text);
+        line.translate(0, lineHeight);
+    }
+}
+
+} // namespace
+
+const TIconDelegate::TCaption& TIconDelegate::CaptionFor(const QString& caption, int width, const QFont& font,
+                                                         const QPalette& palette, qreal ratio) const {
+    const QColor ground = palette.color(QPalette::Base);
+    const QColor ink = palette.color(QPalette::Text);
+    if (font != m_captionFont || ground.rgba() != m_captionGround || ink.rgba() != m_captionInk) {
+        m_captions.clear();
+        m_captionFont = font;
+        m_captionGround = ground.rgba();
+        m_captionInk = ink.rgba();
+    }
+    const TCaptionKey key{caption, width, ratio};
+    auto found = m_captions.constFind(key);
+    if (found != m_captions.constEnd())
+        return *found;
+    const QFontMetrics metrics(font);
+    const int lineHeight = metrics.lineSpacing();
+    const QStringList folded = CaptionLines(caption, metrics, width, false);
+    QPixmap picture(QSize(width, std::max<int>(1, static_cast<int>(folded.size())) * lineHeight) * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(ground);
+    QPainter painter(&picture);
+    painter.setFont(font);
+    painter.setPen(ink);
+    PaintLines(&painter, folded, QRect(0, 0, width, lineHeight), lineHeight);
+    painter.end();
+    return *m_captions.insert(key, {CaptionLines(caption, metrics, width, true), picture});
+}
+
+void TIconDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    const QRect& cell = option.rect;
+    const QRect picture(cell.left() + (cell.width() - m_picture.width()) / 2, cell.top() + CellPadding,
+                        m_picture.width(), m_picture.height());
+    index.data(Qt::DecorationRole).value<QIcon>().paint(painter, picture);
+    // A selected entry's caption is painted by the view, above the cells.
+    if (option.state.testFlag(QStyle::State_Selected))
+        return;
+    const QRect area = CaptionArea(cell);
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+    const TCaption& caption =
+        CaptionFor(index.data(Qt::DisplayRole).toString(), area.width(), option.font, option.palette, ratio);
+    painter->drawPixmap(area.topLeft(), caption.Folded);
+}
+
+QRect TIconDelegate::PaintWholeCaption(QPainter* painter, const QRect& cell, const QString& caption, const QFont& font,
+                                       const QPalette& palette) const {
+    const QRect area = CaptionArea(cell);
+    const QFontMetrics metrics(font);
+    const int lineHeight = metrics.lineSpacing();
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+    const QStringList& lines = CaptionFor(caption, area.width(), font, palette, ratio).Whole;
+    int widest = 0;
+    for (const QString& line : lines)
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    const int width = widest + 2 * HighlightMargin;
+    const QRect highlight(area.left() + (area.width() - width) / 2, area.top() - HighlightMargin, width,
+                          static_cast<int>(lines.size()) * lineHeight + 2 * HighlightMargin);
+    painter->fillRect(highlight, palette.color(QPalette::Highlight));
+    painter->setFont(font);
+    painter->setPen(palette.color(QPalette::HighlightedText));
+    PaintLines(painter, lines, area, lineHeight);
+    return highlight;
+}
+
+TListView::TListView(QWidget* parent) : QListWidget(parent), m_delegate(new TIconDelegate(this)) {
+    setItemDelegate(m_delegate);
     setViewMode(QListView::IconMode);
     setFlow(QListView::LeftToRight);
     setWrapping(true);
     setResizeMode(QListView::Adjust);
     setMovement(QListView::Static);
+    setUniformItemSizes(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setWordWrap(true);
-    setTextElideMode(Qt::ElideNone);
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // The list paints its own ground, so the panel beneath it is not painted again at every repaint.
+    setAutoFillBackground(true);
 }
 
 void TListView::SetLargeImages(TBGRAImageList* images) {
     m_largeImages = images;
-    if (images) {
-        const QSize size(images->Width(), images->Height());
-        setIconSize(size);
-        setGridSize(QSize(size.width() + CellExtraWidth, size.height() + CellExtraHeight));
-    }
+    if (images)
+        setIconSize(QSize(images->Width(), images->Height()));
+    UpdateCells();
     for (int i = 0; i < count(); ++i)
         ApplyImage(item(i));
 }
 
-QListWidgetItem* TListView::AddItem(const QString& caption, int imageIndex) {
-    auto* entry = new QListWidgetItem(this);
-    entry->setText(caption);
-    entry->setData(ImageIndexRole, imageIndex);
-    entry->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    entry->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-    ApplyImage(entry);
-    return entry;
+void TListView::UpdateCells() {
+    if (!m_largeImages)
+        return;
+    // As many columns as whole cells fit, the width shared out among them. The list lays its cells out in the
+    // width that is left beside a vertical scroll bar, whether one shows or not.
+    const QSize picture(m_largeImages->Width(), m_largeImages->Height());
+    const int available =
+        maximumViewportSize().width() - style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, verticalScrollBar());
+    const int least = std::max(MinCellWidth, picture.width() + PictureRoom);
+    const int columns = std::max(1, available / least);
+    const int width = std::max(least, available / columns);
+    const int height = CellPadding + picture.height() + CellPadding + 2 * fontMetrics().lineSpacing() + CellPadding;
+    const QSize cell(width, height);
+    if (cell == m_delegate->Cell() && gridSize() == cell)
+        return;
+    m_delegate->SetCell(cell, picture);
+    setGridSize(cell);
 }
 
-int TListView::ImageIndex(const QListWidgetItem* item) {
-    return item ? item->data(ImageIndexRole).toInt() : -1;
+void TListView::resizeEvent(QResizeEvent* event) {
+    QListWidget::resizeEvent(event);
+    UpdateCells();
 }
 
-void TListView::ApplyImage(QListWidgetItem* item) const {
-    const int index = ImageIndex(item);
-    item->setIcon(m_largeImages && index >= 0 && index < m_largeImages->Count() ? m_largeImages->Icon(index) : QIcon());
+void TListView::paintEvent(QPaintEvent* event) {
+    QListWidget::paintEvent(event);
+    QPainter painter(viewport());
+    for (const QListWidgetItem* entry : selectedItems())
+        m_delegate->PaintWholeCaption(&painter, visualItemRect(entry), entry->text(), font(), palette());
+    if (!hasFocus())
+        return;
+    const QRect area = viewport()->rect();
+    const QRegion inside(area.adjusted(FocusRingWidth, FocusRingWidth, -FocusRingWidth, -FocusRingWidth));
+    for (const QRect& band : QRegion(area).subtracted(inside))
+        painter.fillRect(band, palette().color(QPalette::Highlight));
 }
 
 void TListView::keyPressEvent(QKeyEvent* event) {
@@ -66,17 +219,6 @@ void TListView::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QListWidget::keyPressEvent(event);
-}
-
-void TListView::paintEvent(QPaintEvent* event) {
-    QListWidget::paintEvent(event);
-    if (!hasFocus())
-        return;
-    QPainter painter(viewport());
-    const QRect area = viewport()->rect();
-    const QRegion inside(area.adjusted(FocusRingWidth, FocusRingWidth, -FocusRingWidth, -FocusRingWidth));
-    for (const QRect& band : QRegion(area).subtracted(inside))
-        painter.fillRect(band, palette().color(QPalette::Highlight));
 }
 
 void TListView::focusInEvent(QFocusEvent* event) {
@@ -94,4 +236,28 @@ void TListView::scrollContentsBy(int dx, int dy) {
     // Scrolling moves the pixels already drawn, ring included; draw it afresh where it belongs.
     if (hasFocus())
         viewport()->update();
+}
+
+void TListView::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {
+    QListWidget::selectionChanged(selected, deselected);
+    // A whole caption may reach below its cell.
+    viewport()->update();
+}
+
+QListWidgetItem* TListView::AddItem(const QString& caption, int imageIndex) {
+    auto* entry = new QListWidgetItem(this);
+    entry->setText(caption);
+    entry->setData(ImageIndexRole, imageIndex);
+    entry->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    ApplyImage(entry);
+    return entry;
+}
+
+int TListView::ImageIndex(const QListWidgetItem* item) {
+    return item ? item->data(ImageIndexRole).toInt() : -1;
+}
+
+void TListView::ApplyImage(QListWidgetItem* item) const {
+    const int index = ImageIndex(item);
+    item->setIcon(m_largeImages && index >= 0 && index < m_largeImages->Count() ? m_largeImages->Icon(index) : QIcon());
 }

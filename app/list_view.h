@@ -1,9 +1,67 @@
 // A list view of large icons whose pictures come from an exchangeable image list, by picture number.
 #pragma once
 
+#include <QHash>
 #include <QListWidget>
+#include <QPixmap>
+#include <QStringList>
+#include <QStyledItemDelegate>
 
 class TBGRAImageList;
+
+// Draws an entry as a desktop draws a large icon: the picture at the top of its cell, the caption centred under
+// it. The caption wraps at blanks, and a word wider than the cell breaks inside itself; it shows at most two
+// lines, the second ending in an ellipsis when more is left, except while the entry is selected, when it shows
+// whole on a highlight and may reach below the cell. Each caption is laid out and drawn once per width and font.
+class TIconDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    // The lines of a caption at a width: folded to at most two lines, or whole.
+    static QStringList CaptionLines(const QString& caption, const QFontMetrics& metrics, int width, bool whole);
+
+    // Every cell has this size; the picture is centred at its top.
+    void SetCell(const QSize& cell, const QSize& picture);
+    QSize Cell() const { return m_cell; }
+    // Where the caption of an entry in this cell starts and how wide it may be.
+    QRect CaptionArea(const QRect& cell) const;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // The whole caption of a selected entry on its highlight; painted after all cells, so it lies above the
+    // entries below. Returns the area it covers.
+    QRect PaintWholeCaption(QPainter* painter, const QRect& cell, const QString& caption, const QFont& font,
+                            const QPalette& palette) const;
+
+private:
+    struct TCaption {
+        QStringList Whole;
+        // The folded lines drawn on the list's ground: painting a cell copies them, where drawing the text
+        // again cost most of a fill that repaints the list after each entry.
+        QPixmap Folded;
+    };
+    const TCaption& CaptionFor(const QString& caption, int width, const QFont& font, const QPalette& palette,
+                               qreal ratio) const;
+
+    struct TCaptionKey {
+        QString Text;
+        int Width;
+        qreal Ratio;
+        bool operator==(const TCaptionKey&) const = default;
+        friend size_t qHash(const TCaptionKey& key, size_t seed) {
+            return qHashMulti(seed, key.Text, key.Width, key.Ratio);
+        }
+    };
+
+    QSize m_cell;
+    QSize m_picture;
+    // Captions laid out in one font and colours, by text, width and pixel ratio; the catalogs hold a few hundred,
+    // so it is only emptied when the font or the colours change.
+    mutable QHash<TCaptionKey, TCaption> m_captions;
+    mutable QFont m_captionFont;
+    mutable QRgb m_captionGround = 0;
+    mutable QRgb m_captionInk = 0;
+};
 
 class TListView : public QListWidget {
     Q_OBJECT
@@ -19,20 +77,27 @@ public:
     QListWidgetItem* AddItem(const QString& caption, int imageIndex);
     static int ImageIndex(const QListWidgetItem* item);
 
+    TIconDelegate* IconDelegate() const { return m_delegate; }
+
 signals:
     // Return or Enter, on the main keys or the keypad, was pressed in the list.
     void returnPressed();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    // While the list has the keyboard focus a ring in the highlight colour runs round its inside edge.
+    // Selected captions show whole above the cells; while the list has the keyboard focus a ring in the highlight
+    // colour runs round its inside edge.
     void paintEvent(QPaintEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
 
 private:
     void ApplyImage(QListWidgetItem* item) const;
+    void UpdateCells();
 
     TBGRAImageList* m_largeImages = nullptr;
+    TIconDelegate* m_delegate = nullptr;
 };

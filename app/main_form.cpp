@@ -179,6 +179,7 @@ void TMainForm::ApplyFonts() {
     ItemsView->setFont(TahomaFont(13, true));
     QPalette listPalette = ItemsView->palette();
     listPalette.setColor(QPalette::Base, QColor(0x64, 0x64, 0x64));
+    listPalette.setColor(QPalette::Window, QColor(0x64, 0x64, 0x64));
     listPalette.setColor(QPalette::Text, Qt::white);
     ItemsView->setPalette(listPalette);
 }

@@ -1,0 +1,142 @@
+// The entry list lays captions out as a desktop lays out large icons.
+#include <QFontMetrics>
+#include <QImage>
+#include <QPixmap>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+#include "list_view.h"
+#include "widgets/bgra_image_list.h"
+#include "widgets/fonts.h"
+
+namespace {
+
+const QChar Ellipsis(0x2026);
+
+QString WithoutBlanks(QString text) {
+    return text.remove(u' ').remove(Ellipsis);
+}
+
+// Captions of the catalogs that a cell of the list cannot hold on one line.
+TEST(CaptionLines, WrapAtBlanksBreakLongWordsFoldToTwoLines) {
+    const QFontMetrics metrics(TahomaFont(13, true));
+    struct TCase {
+        const char* Caption;
+        int Width;
+        int WholeLines; // at least
+    };
+    const TCase cases[] = {
+        {"ExpressionEngine", 82, 2},                   // one word wider than the cell
+        {"Entertainment Miscellaneous", 82, 3},        // two words, each wider than the cell
+        {"Communication Tools", 82, 2},                // a long word and a short one
+        {"Membership or Authentication Tools", 82, 4}, // four lines whole
+        {"E-newsletters", 96, 1},                      // fits: a hyphen is no place to break
+        {"Blog - Magazine", 82, 2},
+        {"Cave Run 3D Unity Game Starter Kit", 96, 3},
+    };
+    for (const TCase& c : cases) {
+        const QString caption = QString::fromLatin1(c.Caption);
+        SCOPED_TRACE(c.Caption);
+        const QStringList whole = TIconDelegate::CaptionLines(caption, metrics, c.Width, true);
+        const QStringList folded = TIconDelegate::CaptionLines(caption, metrics, c.Width, false);
+        EXPECT_GE(whole.size(), c.WholeLines) << whole.join(u'|').toStdString();
+        // Nothing is lost, nothing is wider than the cell, no line starts or ends with a blank.
+        EXPECT_EQ(WithoutBlanks(whole.join(QString())), WithoutBlanks(caption));
+        for (const QStringList& lines : {whole, folded}) {
+            for (const QString& line : lines) {
+                EXPECT_LE(metrics.horizontalAdvance(line), c.Width) << line.toStdString();
+                EXPECT_FALSE(line.isEmpty());
+                EXPECT_EQ(line, line.trimmed());
+            }
+        }
+        // A line that ends inside a word holds as much of it as fits.
+        qsizetype at = 0;
+        for (const QString& line : whole) {
+            at = caption.indexOf(line, at) + line.size();
+            if (at < caption.size() && caption[at] != u' ') {
+                EXPECT_GT(metrics.horizontalAdvance(line + caption[at]), c.Width) << line.toStdString();
+            }
+        }
+        // Not selected: at most two lines, the second ending in an ellipsis when more is left.
+        if (whole.size() <= 2) {
+            EXPECT_EQ(folded, whole);
+        } else {
+            ASSERT_EQ(folded.size(), 2);
+            EXPECT_EQ(folded[0], whole[0]);
+            EXPECT_TRUE(folded[1].endsWith(Ellipsis)) << folded[1].toStdString();
+            EXPECT_TRUE(whole[1].startsWith(folded[1].chopped(1))) << folded[1].toStdString();
+        }
+    }
+    EXPECT_TRUE(TIconDelegate::CaptionLines(QString(), metrics, 82, false).isEmpty());
+    EXPECT_EQ(TIconDelegate::CaptionLines(QStringLiteral("E-newsletters"), metrics, 96, true),
+              QStringList{QStringLiteral("E-newsletters")});
+}
+
+// Whether any pixel of the area is lit like the captions' white text.
+bool InkIn(const QImage& image, const QRect& area) {
+    const QRect inside = area.intersected(image.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            if (qRed(image.pixel(x, y)) > 0xB0)
+                return true;
+    return false;
+}
+
+// Painted in a real list: captions stay in their own cell, folded while not selected, whole on a highlight once
+// selected, reaching below the cell.
+TEST(ListView, CaptionsStayInTheirCellsAndShowWholeWhenSelected) {
+    TBGRAImageList pictures(QStringLiteral("blank"), QSize(32, 32));
+    QPixmap blank(32, 32);
+    blank.fill(Qt::transparent);
+    pictures.Add(blank);
+
+    TListView view;
+    view.setFont(TahomaFont(13, true));
+    QPalette palette = view.palette();
+    palette.setColor(QPalette::Base, QColor(0x64, 0x64, 0x64));
+    palette.setColor(QPalette::Window, QColor(0x64, 0x64, 0x64));
+    palette.setColor(QPalette::Text, Qt::white);
+    palette.setColor(QPalette::Highlight, QColor(0, 0, 0xC0));
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    view.setPalette(palette);
+    view.SetLargeImages(&pictures);
+    view.resize(525, 271);
+    const QStringList captions{QStringLiteral("Membership or Authentication Tools"), QStringLiteral("Entertainment"),
+                               QStringLiteral("Miscellaneous"), QStringLiteral("ExpressionEngine"),
+                               QStringLiteral("Communication Tools")};
+    for (const QString& caption : captions)
+        view.AddItem(caption, 0);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+
+    const TIconDelegate* delegate = view.IconDelegate();
+    const int twoLines = 2 * QFontMetrics(view.font()).lineSpacing();
+    // Every cell of the row is filled: as many columns as whole cells fit in the list's width.
+    const QRect first = view.visualItemRect(view.item(0));
+    EXPECT_EQ(view.visualItemRect(view.item(4)).top(), first.top());
+    EXPECT_GT(view.visualItemRect(view.item(4)).right() + first.width(), view.viewport()->width());
+
+    QImage image = view.viewport()->grab().toImage();
+    for (int i = 0; i < view.count(); ++i) {
+        SCOPED_TRACE(captions[i].toStdString());
+        const QRect cell = view.visualItemRect(view.item(i));
+        const QRect area = delegate->CaptionArea(cell);
+        EXPECT_TRUE(InkIn(image, QRect(area.left(), area.top(), area.width(), twoLines)));
+        // Nothing at the cell's sides, where it would touch its neighbour's caption, nor below two lines.
+        EXPECT_FALSE(InkIn(image, QRect(cell.left(), cell.top(), area.left() - cell.left(), cell.height())));
+        EXPECT_FALSE(InkIn(image, QRect(area.right() + 1, cell.top(), cell.right() - area.right(), cell.height())));
+        EXPECT_FALSE(InkIn(image, QRect(area.left(), area.top() + twoLines, area.width(), 2 * twoLines)));
+    }
+
+    // Selected, the four-line caption shows whole on its highlight, over what lies below its cell.
+    view.item(0)->setSelected(true);
+    image = view.viewport()->grab().toImage();
+    const QRect area = delegate->CaptionArea(first);
+    EXPECT_TRUE(InkIn(image, QRect(area.left(), area.top() + twoLines, area.width(), twoLines)));
+    EXPECT_EQ(image.pixelColor(area.center().x(), area.top()), QColor(0, 0, 0xC0));
+    view.item(0)->setSelected(false);
+    image = view.viewport()->grab().toImage();
+    EXPECT_FALSE(InkIn(image, QRect(area.left(), area.top() + twoLines, area.width(), twoLines)));
+}
+
+} // namespace
