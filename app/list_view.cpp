@@ -53,8 +53,8 @@ QStringList TIconDelegate::CaptionLines(const QString& caption, const QFontMetri
         lines << line;
     if (whole || lines.size() <= 2)
         return lines;
-    // Folded: two lines, the second cut where an ellipsis still fits after it.
-    QString second = lines[1];
+    // Folded: two lines, the second holding the rest of the caption up to where an ellipsis still fits after it.
+    QString second = caption.mid(caption.indexOf(lines[1], lines[0].size()));
     while (!second.isEmpty() && metrics.horizontalAdvance(second + Ellipsis) > width)
         second.chop(1);
     return {lines[0], second.trimmed() + Ellipsis};

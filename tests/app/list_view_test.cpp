@@ -64,7 +64,9 @@ TEST(CaptionLines, WrapAtBlanksBreakLongWordsFoldToTwoLines) {
             ASSERT_EQ(folded.size(), 2);
             EXPECT_EQ(folded[0], whole[0]);
             EXPECT_TRUE(folded[1].endsWith(Ellipsis)) << folded[1].toStdString();
-            EXPECT_TRUE(whole[1].startsWith(folded[1].chopped(1))) << folded[1].toStdString();
+            const QString rest = caption.mid(caption.indexOf(whole[1], whole[0].size()));
+            EXPECT_TRUE(rest.startsWith(folded[1].chopped(1))) << folded[1].toStdString();
+            EXPECT_GT(folded[1].size(), 1); // more than the ellipsis
         }
     }
     EXPECT_TRUE(TIconDelegate::CaptionLines(QString(), metrics, 82, false).isEmpty());
