@@ -1,37 +1,16 @@
 // Feeds arbitrary bytes to Load. Besides crashes and sanitizer reports it checks that a document loads the
-// same from a memory stream and from any other stream, and that a loaded document can be loaded again.
+// same from a memory stream and from streams read through blocks, and that a loaded document can be loaded again.
 #include "CatalogXML.h"
 #include "memory_stream.h"
+#include "test_streams.h"
+#include "tree_dump.h"
 
 #include <cstdint>
 #include <cstdlib>
 #include <sstream>
 #include <string>
-#include <vector>
 
 namespace {
-
-// Everything Load produced, as one string; walked with an explicit stack, since trees may be very deep.
-std::string Walk(const TCatalogXML& document) {
-    std::string out;
-    for (int i = 0; i < document.Prolog()->Count(); ++i)
-        out += "P" + document.Prolog()->Item(i)->Value() + "\x01";
-    std::vector<const TCatalogXMLElem*> pending{document.Root()};
-    while (!pending.empty()) {
-        const TCatalogXMLElem* element = pending.back();
-        pending.pop_back();
-        out += "E" + element->FullName() + "\x01" + element->Value() + "\x01";
-        for (int i = 0; i < element->Properties()->Count(); ++i) {
-            const TCatalogXMLProp* prop = element->Properties()->Item(i);
-            out += "A" + prop->NameSpace() + ":" + prop->Name() + "=" + prop->Value() + "\x01";
-        }
-        const TCatalogXMLElems* children = element->Items();
-        out += "C" + std::to_string(children->Count()) + "\x01";
-        for (int i = children->Count() - 1; i >= 0; --i)
-            pending.push_back(children->Item(i));
-    }
-    return out;
-}
 
 // The tree (or the partial tree) and the failure message, if any.
 std::string Outcome(TCatalogXML& document, std::istream& stream) {
@@ -39,11 +18,11 @@ std::string Outcome(TCatalogXML& document, std::istream& stream) {
     try {
         document.Load(stream);
     } catch (const ECatalogXMLError& error) {
-        failure = error.what();
+        failure = error.Message();
         if (failure.empty())
             std::abort();
     }
-    return failure + "\x02" + Walk(document);
+    return failure + " | " + Dump(document);
 }
 
 } // namespace
@@ -55,9 +34,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TMemoryStream memory(bytes);
     const std::string fromMemory = Outcome(document, memory);
 
+    // Through the block adapter: a stream read in blocks, and a pipe that hands out a few bytes at a time.
     std::istringstream string(bytes);
     TCatalogXML other;
     if (Outcome(other, string) != fromMemory)
+        std::abort();
+    TPipeBuf pipe(bytes, 3);
+    std::istream piped(&pipe);
+    if (Outcome(other, piped) != fromMemory)
         std::abort();
 
     // Loading the same bytes again into the same document frees the first tree and builds the same one: what a

@@ -16,10 +16,17 @@ class TCatalogXMLElems;
 class TCatalogXMLPool;
 class TCatalogXMLReader;
 
-// Raised for malformed input; carries only its message.
+// Raised for malformed input and for a stream that cannot be read. Message() holds every byte of the message;
+// what() stops at the first NUL byte, which a message quoting the offending byte may hold.
 class ECatalogXMLError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit ECatalogXMLError(const std::string& message)
+        : std::runtime_error(message), m_message(std::make_shared<const std::string>(message)) {}
+
+    const std::string& Message() const { return *m_message; }
+
+private:
+    std::shared_ptr<const std::string> m_message; // shared, so that copying the error cannot throw
 };
 
 // The document's option flags.
@@ -53,7 +60,8 @@ private:
     std::unique_ptr<std::string> m_nameSpace; // prefixed attributes are rare
 };
 
-// The attribute list of an element, in document order; it owns its attributes.
+// The attribute list of an element, in document order; it owns its attributes, which stay where they are while
+// the list grows.
 class TCatalogXMLProps {
 public:
     TCatalogXMLProps(const TCatalogXMLProps&) = delete;
@@ -76,10 +84,10 @@ private:
     TCatalogXMLProp& AppendNew();
 
     TCatalogXMLElem* m_owner;
-    // Nearly every element has at most one attribute: it lives inline, the rest on the heap.
-    std::unique_ptr<std::vector<std::unique_ptr<TCatalogXMLProp>>> m_more;
-    int m_count = 0;
+    // Nearly every element has at most one attribute: it lives inline, which makes loading a fifth faster.
     TCatalogXMLProp m_first;
+    std::vector<std::unique_ptr<TCatalogXMLProp>> m_more;
+    int m_count = 0;
 };
 
 // An element of a document tree; the base of every element kind (tell them apart with dynamic_cast).
@@ -91,8 +99,9 @@ public:
     TCatalogXMLElem(const TCatalogXMLElem&) = delete;
     TCatalogXMLElem& operator=(const TCatalogXMLElem&) = delete;
 
-    virtual void ReadFrom(std::istream& stream) = 0; // reads this kind from the stream's position, leaves it after
-    virtual void Clear();                            // frees children and attributes; Name and Value stay
+    // Reads this kind from the stream's position and leaves the stream after it. Throws ECatalogXMLError.
+    void ReadFrom(std::istream& stream);
+    virtual void Clear(); // frees children and attributes; Name and Value stay
 
     const std::string& Name() const { return m_name; } // tag name without prefix; empty for text and prolog items
     void SetName(const std::string& name);             // renames; also re-keys the element in its list if it had a name
@@ -114,10 +123,10 @@ private:
     friend class TCatalogXMLReader;
     struct TExtra;
 
+    virtual void Read(TCatalogXMLReader& reader) = 0; // this kind's reading, from where the reader stands
     virtual TCatalogXML* OwnDocument() const { return nullptr; }
     TExtra& Extra() const;
     const std::string* KeyOverride() const; // the key in the list, when it is not Name
-    void PrefetchHeap() const;              // asks for the memory its strings live in, soon to be freed
 
     std::string m_name;
     std::string m_value;
@@ -131,42 +140,51 @@ private:
 class TCatalogXMLElemClassic : public TCatalogXMLElem {
 public:
     using TCatalogXMLElem::TCatalogXMLElem;
-    void ReadFrom(std::istream& stream) override; // reads a whole element, its descendants included
+
+private:
+    void Read(TCatalogXMLReader& reader) override; // a whole element, its descendants included
 };
 
 // A run of text in content; Value is the decoded run.
 class TCatalogXMLElemText : public TCatalogXMLElem {
 public:
     using TCatalogXMLElem::TCatalogXMLElem;
-    void ReadFrom(std::istream& stream) override; // reads up to the next "<" or the end
+
+private:
+    void Read(TCatalogXMLReader& reader) override; // up to the next "<" or the end
 };
 
 // A section opened by "<![CDATA["; Value is its text as written.
 class TCatalogXMLElemCData : public TCatalogXMLElem {
 public:
     using TCatalogXMLElem::TCatalogXMLElem;
-    void ReadFrom(std::istream& stream) override; // reads through "]]>"
+
+private:
+    void Read(TCatalogXMLReader& reader) override; // through "]]>"
 };
 
 // A comment opened by "<!--"; Value is its text as written.
 class TCatalogXMLElemComment : public TCatalogXMLElem {
 public:
     using TCatalogXMLElem::TCatalogXMLElem;
-    void ReadFrom(std::istream& stream) override; // reads through "-->"
+
+private:
+    void Read(TCatalogXMLReader& reader) override; // through "-->"
 };
 
 // A declaration opened by "<!DOCTYPE"; Value is its text without surrounding blanks and control bytes.
 class TCatalogXMLElemDocType : public TCatalogXMLElem {
 public:
     using TCatalogXMLElem::TCatalogXMLElem;
-    void ReadFrom(std::istream& stream) override; // reads through the ">" outside any "[...]"
+
+private:
+    void Read(TCatalogXMLReader& reader) override; // through the ">" outside any "[...]"
 };
 
 // The header opened by "<?xml "; its attributes land in Version, Encoding and Standalone.
 class TCatalogXMLElemHeader : public TCatalogXMLElem {
 public:
     using TCatalogXMLElem::TCatalogXMLElem;
-    void ReadFrom(std::istream& stream) override; // reads through "?>"
 
     const std::string& Version() const { return m_version; }                     // "version", "1.0" until read
     void SetVersion(std::string version) { m_version = std::move(version); }     // replaces Version
@@ -177,6 +195,8 @@ public:
 
 private:
     friend class TCatalogXMLReader;
+    void Read(TCatalogXMLReader& reader) override; // through "?>"
+
     std::string m_version = "1.0";
     std::string m_encoding = "iso-8859-1";
     bool m_standalone = false;
@@ -186,7 +206,9 @@ private:
 class TCatalogXMLElemSheet : public TCatalogXMLElem {
 public:
     using TCatalogXMLElem::TCatalogXMLElem;
-    void ReadFrom(std::istream& stream) override; // reads through "?>"
+
+private:
+    void Read(TCatalogXMLReader& reader) override; // through "?>"
 };
 
 // The child list of an element, in document order; it owns its members.
@@ -242,7 +264,8 @@ public:
     const TCatalogXMLOptions& Options() const { return m_options; }   // the option flags
     TCatalogXMLElemClassic* Root() const { return m_root.get(); }     // the root element, never replaced
     TCatalogXMLElemsProlog* Prolog() const { return m_prolog.get(); } // the prolog items
-    // Replaces the content with the document at the stream's position; throws ECatalogXMLError on malformed input.
+    // Replaces the content with the document at the stream's position and leaves the stream after the root
+    // element. Throws ECatalogXMLError on malformed input and on a stream that has failed or fails to read.
     void Load(std::istream& stream);
     std::string DecodeValue(std::string_view value) const; // the value with references replaced as the options say
 

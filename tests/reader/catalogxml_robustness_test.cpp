@@ -21,7 +21,7 @@ std::optional<std::string> Failure(std::string_view text, TCatalogXML& document)
     try {
         document.Load(stream);
     } catch (const ECatalogXMLError& error) {
-        return std::string(error.what());
+        return error.Message();
     }
     return std::nullopt;
 }
@@ -153,8 +153,7 @@ TEST(CatalogXMLRobustness, EveryPrefixOfACatalogLoadsOrFailsAsExpected) {
 TEST(CatalogXMLRobustness, PrefixesOfTheBuiltInCatalogsLoadOrFailCleanly) {
     for (const char* name : {"Items.xml", "Extra.xml"}) {
         std::ifstream file(std::string(TROVELLA_RESOURCES_DIR) + "/" + name, std::ios::binary);
-        if (!file)
-            GTEST_SKIP() << name << " is not there yet";
+        ASSERT_TRUE(file.is_open()) << name;
         const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
         for (std::size_t cut = 0; cut <= text.size(); cut += 13) {
             TCatalogXML document;

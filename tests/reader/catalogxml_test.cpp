@@ -1,10 +1,13 @@
 // The reader's behaviour: trees it builds, texts it fails with, what it keeps after a failure, lookups, options.
 #include "CatalogXML.h"
 #include "memory_stream.h"
+#include "test_streams.h"
 #include "tree_dump.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -22,15 +25,19 @@ std::string Loaded(std::string_view text, const TCatalogXMLOptions& options = {}
 }
 
 // The message Load fails with, or "(loaded)".
-std::string LoadFailure(std::string_view text) {
+std::string LoadFailureFrom(std::istream& stream) {
     TCatalogXML document;
-    TMemoryStream stream(text);
     try {
         document.Load(stream);
     } catch (const ECatalogXMLError& error) {
-        return error.what();
+        return error.Message();
     }
     return "(loaded)";
+}
+
+std::string LoadFailure(std::string_view text) {
+    TMemoryStream stream(text);
+    return LoadFailureFrom(stream);
 }
 
 struct TTreeCase {
@@ -100,6 +107,8 @@ TEST(CatalogXMLLoad, ValuesAreDecodedOnceAsTheOptionsSay) {
         {"&#0; &#x0; &#; &#x; &#-5; &#+5; &#6a; &#x6g; &#65", "&#0; &#x0; &#; &#x; &#-5; &#+5; &#6a; &#x6g; &#65",
          "&#0; &#x0; &#; &#x; &#-5; &#+5; &#6a; &#x6g; &#65"},
         {"&#65&#66; & &am; &nbsp; &", "&#65B & &am; &nbsp; &", "&#65&#66; & &am; &nbsp; &"},
+        {"&#1&#2;&#x&#x41; &#&#", "&#1\x02&#xA &#&#", "&#1&#2;&#x&#x41; &#&#"},
+        {"", "", ""},
     };
     TCatalogXML full, namedOnly, raw;
     namedOnly.Options().EscapeValues = false;
@@ -152,10 +161,14 @@ TEST(CatalogXMLLoad, FailsWithTheMessageForEachFault) {
         {"<r><!DOCTYPE x></r>", "Invalid XML Element: Unexpected character in property declaration (\">\" found)"},
         {"<r a=1/>", "Invalid XML Element: Unexpected character in property declaration. Expecting \" or ' but "
                      "\"1\"  found"},
+        {"<r \0/>"s, "Invalid XML Element: Unexpected character in property declaration (\"\0\" found)"s},
+        {"<!\0"s, "Invalid Document: Unknown item in file prolog (\"<!\0\" found)"s},
         {"<r><!-- a -- b --></r>", "Invalid Comment: \"--\" not allowed inside comments"},
         {"<r><!-- a --x>b --></r>", "Invalid Comment: \"--\" not allowed inside comments"},
         {"<r><!-- a -", "Invalid Comment: Unexpected end of data"},
         {"<!-- c --", "Invalid Comment: Unexpected end of data"},
+        {"<!----x", "Invalid Comment: Unexpected end of data"},
+        {"<r><!----x", "Invalid Comment: Unexpected end of data"},
         {"<r><![CDATA[ a ]]", "Invalid CDATA: Unexpected end of data"},
         {"<r><![CDATA\t[x]]></r>", "Invalid CDATA: expected \"[\" but found \"\t\""},
         {"<?xml version='1.0'><r/>", "Invalid Header: expected \"?\" but found \">\""},
@@ -170,6 +183,19 @@ TEST(CatalogXMLLoad, FailsWithTheMessageForEachFault) {
         EXPECT_EQ(LoadFailure(c.input), c.message) << Escaped(c.input);
 }
 
+TEST(CatalogXMLLoad, WhatIsTheMessageUpToANulByte) {
+    TCatalogXML document;
+    const std::string text = "<r \0>"s;
+    TMemoryStream stream(text);
+    try {
+        document.Load(stream);
+        FAIL() << "loaded";
+    } catch (const ECatalogXMLError& error) {
+        EXPECT_STREQ(error.what(), "Invalid XML Element: Unexpected character in property declaration (\"");
+        EXPECT_EQ(error.Message().size(), std::string_view(error.what()).size() + 9);
+    }
+}
+
 // Messages that only a single kind read on its own can meet: Load always hands a kind its own opening.
 TEST(CatalogXMLReadFrom, EachKindChecksItsOpening) {
     auto failure = [](TCatalogXMLElem&& element, std::string_view text) -> std::string {
@@ -177,7 +203,7 @@ TEST(CatalogXMLReadFrom, EachKindChecksItsOpening) {
         try {
             element.ReadFrom(stream);
         } catch (const ECatalogXMLError& error) {
-            return error.what();
+            return error.Message();
         }
         return "(read)";
     };
@@ -191,6 +217,12 @@ TEST(CatalogXMLReadFrom, EachKindChecksItsOpening) {
     EXPECT_EQ(failure(TCatalogXMLElemHeader(), "<?xm"), "Invalid Header: Unexpected end of data");
     EXPECT_EQ(failure(TCatalogXMLElemSheet(), "<?xml-sheet?>"), "Invalid Stylesheet: expected \"t\" but found \"h\"");
     EXPECT_EQ(failure(TCatalogXMLElemSheet(), "<?xml-style"), "Invalid Stylesheet: Unexpected end of data");
+
+    TMemoryStream failed("text");
+    failed.seekg(5);
+    TCatalogXMLElemText text;
+    EXPECT_THROW(text.ReadFrom(failed), ECatalogXMLError);
+    EXPECT_EQ(text.Value(), "");
 }
 
 TEST(CatalogXMLReadFrom, ReadsOneItemAndLeavesTheStreamAfterIt) {
@@ -210,14 +242,27 @@ TEST(CatalogXMLReadFrom, ReadsOneItemAndLeavesTheStreamAfterIt) {
     EXPECT_EQ(element.Document(), nullptr);
 }
 
+// The root keeps its completed children and its attributes, and the prolog items before it; the elements still
+// open are gone; the root's name is only set once its end tag is read.
 TEST(CatalogXMLLoad, KeepsWhatWasCompleteWhenItFails) {
+    const TTreeCase cases[] = {
+        {"nested elements",
+         "<?xml version=\"1.0\"?>\r\n<!-- c -->\r\n<root a=\"1\" b=\"2\">\r\n"
+         "  <A>x</A>\r\n  <B><C>y</C><D>z</E></B>\r\n</root>",
+         "?xml(1.0,,no) !--' c ' [a=\"1\" b=\"2\"]{A=\"x\"}"},
+        {"blank content ends at the end tag's \">\"", "<r> </>", "{' '}"},
+        {"whatever the end tag's name", "<r>\t</a>", "{'\\t'}"},
+        {"text before an element cut off", "<r>t<a>", "{'t'}"},
+    };
+    for (const TTreeCase& c : cases) {
+        TCatalogXML document;
+        TMemoryStream stream(c.input);
+        EXPECT_THROW(document.Load(stream), ECatalogXMLError) << c.what;
+        EXPECT_EQ(Dump(document), c.tree) << c.what;
+    }
     TCatalogXML document;
-    TMemoryStream stream("<?xml version=\"1.0\"?>\r\n<!-- c -->\r\n<root a=\"1\" b=\"2\">\r\n"
-                         "  <A>x</A>\r\n  <B><C>y</C><D>z</E></B>\r\n</root>");
+    TMemoryStream stream("<r><a/><b>");
     EXPECT_THROW(document.Load(stream), ECatalogXMLError);
-    // The root keeps its completed children and its attributes; the open elements B and D are gone; the root's
-    // name is only set once its end tag is read.
-    EXPECT_EQ(Dump(document), "?xml(1.0,,no) !--' c ' [a=\"1\" b=\"2\"]{A=\"x\"}");
     EXPECT_EQ(document.Root()->Items()->Item(0)->Parent(), document.Root());
 }
 
@@ -259,24 +304,80 @@ TEST(CatalogXMLLoad, ReadsFromTheStreamPositionWhateverTheStream) {
     EXPECT_EQ(Dump(fromString), tree);
     EXPECT_EQ(string.tellg(), 29);
 
-    // A source that hands out one byte at a time and cannot seek gives the same tree.
-    struct TTrickle : std::streambuf {
-        std::string bytes;
-        std::size_t next = 0;
-        char current = 0;
-        int_type underflow() override {
-            if (next >= bytes.size())
-                return traits_type::eof();
-            current = bytes[next++];
-            setg(&current, &current, &current + 1);
-            return traits_type::to_int_type(current);
-        }
-    } trickle;
-    trickle.bytes = text.substr(4);
+    // A source that hands out one byte at a time, and a pipe that cannot seek back beyond its own small buffer.
+    TTrickleBuf trickle(std::string_view(text).substr(4));
     std::istream trickling(&trickle);
     TCatalogXML fromTrickle;
     fromTrickle.Load(trickling);
     EXPECT_EQ(Dump(fromTrickle), tree);
+    TPipeBuf pipe(std::string_view(text).substr(4), 3);
+    std::istream piped(&pipe);
+    TCatalogXML fromPipe;
+    fromPipe.Load(piped);
+    EXPECT_EQ(Dump(fromPipe), tree);
+}
+
+// Bytes after the root's end tag are not read: Load returns from a source that never ends.
+TEST(CatalogXMLLoad, ReadsNoFurtherThanTheBlockThatCompletesTheRoot) {
+    class TEndlessBuf : public std::streambuf {
+    public:
+        std::size_t served = 0;
+
+    protected:
+        int_type underflow() override {
+            if (served > (1u << 20))
+                return traits_type::eof(); // a reader that waits for the end gives up here, and fails the test
+            for (std::size_t i = 0; i < sizeof m_chunk; ++i)
+                m_chunk[i] = "<r/>"[i % 4];
+            served += sizeof m_chunk;
+            setg(m_chunk, m_chunk, m_chunk + sizeof m_chunk);
+            return traits_type::to_int_type(m_chunk[0]);
+        }
+
+    private:
+        char m_chunk[1000];
+    } endless;
+    std::istream stream(&endless);
+    TCatalogXML document;
+    document.Load(stream);
+    EXPECT_EQ(Dump(document), "r");
+    EXPECT_LE(endless.served, 4096u);
+}
+
+TEST(CatalogXMLLoad, FailsOnAStreamThatCannotBeRead) {
+    const std::string loaded = "?xml(1.0,,no) cat[a=\"1\"]{x y}";
+    const auto loadedDocument = [](TCatalogXML& document) {
+        TMemoryStream stream("<?xml version=\"1.0\"?><cat a=\"1\"><x/><y/></cat>");
+        document.Load(stream);
+    };
+
+    // A file that did not open: nothing is read and nothing of the document is lost.
+    TCatalogXML document;
+    loadedDocument(document);
+    std::ifstream missing(std::filesystem::path(TROVELLA_RESOURCES_DIR) / "no such catalog.xml", std::ios::binary);
+    try {
+        document.Load(missing);
+        FAIL() << "loaded";
+    } catch (const ECatalogXMLError& error) {
+        EXPECT_EQ(error.Message(), "Invalid Document: The stream failed before reading");
+    }
+    EXPECT_EQ(Dump(document), loaded);
+
+    // A read that fails part way: the load fails, keeping what was complete, as on malformed input.
+    TBrokenBuf broken("<r><a>x</a><b>");
+    std::istream breaking(&broken);
+    try {
+        document.Load(breaking);
+        FAIL() << "loaded";
+    } catch (const ECatalogXMLError& error) {
+        EXPECT_EQ(error.Message(), "Invalid Document: Read error after 14 bytes");
+    }
+    EXPECT_EQ(Dump(document), "cat{a=\"x\"}");
+
+    // A directory opens as a file, and fails on the first read.
+    std::ifstream directory(TROVELLA_RESOURCES_DIR, std::ios::binary);
+    ASSERT_TRUE(directory.is_open());
+    EXPECT_EQ(LoadFailureFrom(directory), "Invalid Document: Read error after 0 bytes");
 }
 
 TEST(CatalogXMLLookup, ChildListsIgnoreLetterCaseAttributeListsDoNot) {

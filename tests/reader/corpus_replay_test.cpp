@@ -2,6 +2,7 @@
 // with ECatalogXMLError, the same from a memory stream as from any other stream, and the same when loaded again.
 #include "CatalogXML.h"
 #include "memory_stream.h"
+#include "test_streams.h"
 #include "tree_dump.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +21,7 @@ std::string Outcome(TCatalogXML& document, std::istream& stream) {
     try {
         document.Load(stream);
     } catch (const ECatalogXMLError& error) {
-        failure = error.what();
+        failure = error.Message();
         EXPECT_FALSE(failure.empty());
     }
     return failure + " | " + Dump(document);
@@ -43,6 +44,12 @@ TEST(CatalogXMLCorpus, EverySeedLoadsOrFailsTheSameWhateverTheStream) {
         TCatalogXML other;
         std::istringstream string(bytes);
         EXPECT_EQ(Outcome(other, string), outcome) << entry.path();
+        TTrickleBuf trickle(bytes);
+        std::istream trickling(&trickle);
+        EXPECT_EQ(Outcome(other, trickling), outcome) << entry.path();
+        TPipeBuf pipe(bytes, 5);
+        std::istream piped(&pipe);
+        EXPECT_EQ(Outcome(other, piped), outcome) << entry.path();
         TMemoryStream again(bytes);
         EXPECT_EQ(Outcome(document, again), outcome) << entry.path();
     }

@@ -1,6 +1,8 @@
 #include "tree_dump.h"
 
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 std::string Escaped(const std::string& bytes) {
     std::string out;
@@ -33,15 +35,14 @@ std::string Attributes(const TCatalogXMLProps& props) {
         if (i > 0)
             out += ' ';
         if (!prop->NameSpace().empty())
-            out += prop->NameSpace() + ":";
-        out += prop->Name() + "=\"" + Escaped(prop->Value()) + "\"";
+            out += Escaped(prop->NameSpace()) + ":";
+        out += Escaped(prop->Name()) + "=\"" + Escaped(prop->Value()) + "\"";
     }
     return out + "]";
 }
 
-} // namespace
-
-std::string Dump(const TCatalogXMLElem& element) {
+// The element without its children.
+std::string Head(const TCatalogXMLElem& element) {
     if (dynamic_cast<const TCatalogXMLElemText*>(&element))
         return "'" + Escaped(element.Value()) + "'";
     if (dynamic_cast<const TCatalogXMLElemCData*>(&element))
@@ -51,19 +52,40 @@ std::string Dump(const TCatalogXMLElem& element) {
     if (dynamic_cast<const TCatalogXMLElemDocType*>(&element))
         return "DOCTYPE'" + Escaped(element.Value()) + "'";
     if (const auto* header = dynamic_cast<const TCatalogXMLElemHeader*>(&element))
-        return "?xml(" + header->Version() + "," + header->Encoding() + "," + (header->Standalone() ? "yes" : "no") +
-               ")";
+        return "?xml(" + Escaped(header->Version()) + "," + Escaped(header->Encoding()) + "," +
+               (header->Standalone() ? "yes" : "no") + ")";
     if (dynamic_cast<const TCatalogXMLElemSheet*>(&element))
         return "?sheet" + Attributes(*element.Properties());
     std::string out = Escaped(element.FullName()) + Attributes(*element.Properties());
     if (!element.Value().empty())
         out += "=\"" + Escaped(element.Value()) + "\"";
-    const TCatalogXMLElems* children = element.Items();
-    if (children->Count() > 0) {
-        out += '{';
-        for (int i = 0; i < children->Count(); ++i)
-            out += (i > 0 ? " " : "") + Dump(*children->Item(i));
-        out += '}';
+    return out;
+}
+
+} // namespace
+
+// Walks the tree with a stack of its own, so that the fuzzer's trees, however deep, cannot overflow the C++ stack.
+std::string Dump(const TCatalogXMLElem& element) {
+    std::string out;
+    std::vector<std::pair<const TCatalogXMLElems*, int>> open; // a child list and its next member to write
+    const auto enter = [&](const TCatalogXMLElem& entered) {
+        out += Head(entered);
+        if (entered.Items()->Count() > 0) {
+            out += '{';
+            open.emplace_back(entered.Items(), 0);
+        }
+    };
+    enter(element);
+    while (!open.empty()) {
+        auto& [children, index] = open.back();
+        if (index == children->Count()) {
+            out += '}';
+            open.pop_back();
+            continue;
+        }
+        if (index > 0)
+            out += ' ';
+        enter(*children->Item(index++));
     }
     return out;
 }

@@ -1,4 +1,5 @@
-// A compact text form of a loaded tree, so a test states a whole expected tree in one line.
+// A compact text form of a loaded tree, so a test states a whole expected tree in one line, and the fuzzer compares
+// two trees of any depth.
 //   element:  FullName[attr="value" ns:attr="value"]="value"{child child}   (each part only when present)
 //   text:     'text'      CDATA: CDATA'text'     comment: !--'text'     document type: DOCTYPE'text'
 //   header:   ?xml(Version,Encoding,yes|no)      style sheet: ?sheet[attributes]

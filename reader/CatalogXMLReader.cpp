@@ -1,0 +1,782 @@
+// The state machines of the catalog document reader, one function per state. Positions are offsets from where
+// the stream stood, so that they stay valid while a stream's bytes are brought to hand block by block; nested
+// elements are kept on an explicit stack, so reading uses no C++ stack per nesting level.
+#include "CatalogXMLReader.h"
+
+#include <array>
+#include <utility>
+
+namespace {
+
+enum : std::uint8_t {
+    kBlank = 1,      // space, tab, line feed, carriage return
+    kNameStop = 2,   // ends a run of tag-name bytes: blanks, "/", ":", ">"
+    kTagStop = 4,    // turns collected tag bytes in content into an element: " ", ":", ">", "/"
+    kPropName = 8,   // may appear in an attribute name: "-", digits, letters, "_"
+    kPrologSkip = 16 // passed over between prolog items: blanks, NUL and the bytes of byte-order marks
+};
+
+constexpr std::array<std::uint8_t, 256> MakeByteClasses() {
+    std::array<std::uint8_t, 256> table{};
+    for (const int c : {9, 10, 13, 32})
+        table[c] |= kBlank | kNameStop;
+    for (const int c : {'/', ':', '>'})
+        table[c] |= kNameStop;
+    for (const int c : {' ', ':', '>', '/'})
+        table[c] |= kTagStop;
+    for (int c = '0'; c <= '9'; ++c)
+        table[c] |= kPropName;
+    for (int c = 'A'; c <= 'Z'; ++c)
+        table[c] |= kPropName;
+    for (int c = 'a'; c <= 'z'; ++c)
+        table[c] |= kPropName;
+    table['-'] |= kPropName;
+    table['_'] |= kPropName;
+    for (const int c : {0, 9, 10, 13, 32, 187, 191, 239, 254, 255})
+        table[c] |= kPrologSkip;
+    return table;
+}
+
+constexpr std::array<std::uint8_t, 256> kByteClass = MakeByteClasses();
+
+bool Is(char c, std::uint8_t byteClass) {
+    return (kByteClass[static_cast<unsigned char>(c)] & byteClass) != 0;
+}
+
+char FoldCase(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// Names and end tags compare with ASCII letters folded; other bytes must match exactly.
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i] && FoldCase(a[i]) != FoldCase(b[i]))
+            return false;
+    return true;
+}
+
+// %s and %0:s take the first argument, %1:s the second.
+constexpr const char* kMessages[] = {
+    "Invalid Document: Unexpected text in file prolog",
+    "Invalid Document: Unknown item in file prolog (\"%s\" found)",
+    "Invalid XML Element: Expected beginning of tag but \"%s\" found",
+    "Invalid XML Element: malformed tag found (no valid name)",
+    "Invalid XML Element: Expected end of tag but \"%s\" found",
+    "Invalid XML Element: Erroneous end of tag, expecting </%0:s> but </%1:s> found",
+    "Invalid XML Element: Unexpected character in property declaration (\"%s\" found)",
+    "Invalid XML Element: Unexpected character in property declaration. Expecting \" or ' but \"%s\"  found",
+    "Invalid Comment: expected \"%0:s\" but found \"%1:s\"",
+    "Invalid Comment: \"--\" not allowed inside comments",
+    "Invalid Comment: Unexpected end of data",
+    "Invalid CDATA: expected \"%0:s\" but found \"%1:s\"",
+    "Invalid CDATA: Unexpected end of data",
+    "Invalid Header: expected \"%0:s\" but found \"%1:s\"",
+    "Invalid Header: Unexpected end of data",
+    "Invalid DocType: expected \"%0:s\" but found \"%1:s\"",
+    "Invalid DocType: Unexpected end of data",
+    "Invalid Stylesheet: expected \"%0:s\" but found \"%1:s\"",
+    "Invalid Stylesheet: Unexpected end of data",
+    "Invalid Document: The stream failed before reading",
+    "Invalid Document: Read error after %s bytes",
+};
+
+std::string FormatMessage(std::string_view pattern, std::string_view first, std::string_view second) {
+    std::string text;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const std::string_view rest = pattern.substr(i);
+        if (rest.starts_with("%s") || rest.starts_with("%0:s")) {
+            text += first;
+            i += rest[1] == 's' ? 1 : 3;
+        } else if (rest.starts_with("%1:s")) {
+            text += second;
+            i += 3;
+        } else {
+            text += pattern[i];
+        }
+    }
+    return text;
+}
+
+[[noreturn]] void Fail(TMessage message, char byte) {
+    Fail(message, std::string_view(&byte, 1));
+}
+
+[[noreturn]] void Fail(TMessage message, char expected, char found) {
+    Fail(message, std::string_view(&expected, 1), std::string_view(&found, 1));
+}
+
+struct TNamedReference {
+    std::string_view text;
+    char replacement;
+};
+
+constexpr TNamedReference kNamedReferences[] = {
+    {"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&apos;", '\''}, {"&quot;", '"'},
+};
+
+int DigitValue(char c, bool hex) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (hex && c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (hex && c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// The byte that the numeric reference at the start of rest ("&#...") stands for, with the reference's length; -1
+// when it stays as written. The digits may be of any length: only the low eight bits of the number are kept. The
+// scan stops at the first byte that is no digit, so that a run of "&#" costs time in proportion to its length.
+int NumericReference(std::string_view rest, std::size_t& length) {
+    std::size_t i = 2;
+    const bool hex = i < rest.size() && (rest[i] == 'x' || rest[i] == 'X');
+    i += hex ? 1 : 0;
+    const std::size_t digits = i;
+    unsigned low = 0;
+    bool positive = false;
+    for (int value; i < rest.size() && (value = DigitValue(rest[i], hex)) >= 0; ++i) {
+        positive = positive || value != 0;
+        low = (low * (hex ? 16u : 10u) + static_cast<unsigned>(value)) & 0xFFu;
+    }
+    if (i == digits || i == rest.size() || rest[i] != ';' || !positive)
+        return -1;
+    length = i + 1;
+    return static_cast<int>(low);
+}
+
+} // namespace
+
+void Fail(TMessage message, std::string_view first, std::string_view second) {
+    throw ECatalogXMLError(FormatMessage(kMessages[static_cast<int>(message)], first, second));
+}
+
+TDecoding DecodingOf(const TCatalogXML* document) {
+    if (!document)
+        return TDecoding::None;
+    if (document->Options().EscapeValues)
+        return TDecoding::Full;
+    return document->Options().EscapeEntities ? TDecoding::Named : TDecoding::None;
+}
+
+void Decode(std::string_view bytes, std::string& out, TDecoding decoding) {
+    std::size_t amp = decoding == TDecoding::None ? std::string_view::npos : bytes.find('&');
+    if (amp == std::string_view::npos) {
+        out = std::string(bytes); // cheaper than assigning into the string
+        return;
+    }
+    out.assign(bytes.substr(0, amp));
+    while (amp != std::string_view::npos) {
+        const std::string_view rest = bytes.substr(amp);
+        std::size_t length = 1;
+        char replacement = '&';
+        if (decoding == TDecoding::Full && rest.starts_with("&#")) {
+            const int byte = NumericReference(rest, length);
+            if (byte >= 0)
+                replacement = static_cast<char>(byte);
+        } else {
+            for (const TNamedReference& reference : kNamedReferences)
+                if (SameIgnoringCase(rest.substr(0, reference.text.size()), reference.text)) {
+                    replacement = reference.replacement;
+                    length = reference.text.size();
+                    break;
+                }
+        }
+        out += replacement;
+        const std::size_t next = amp + length;
+        amp = bytes.find('&', next);
+        out.append(bytes.substr(next, amp == std::string_view::npos ? std::string_view::npos : amp - next));
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Input
+
+TCatalogXMLReader::TCatalogXMLReader(TCatalogXMLInput& input, const TCatalogXML* document, TCatalogXMLPool* pool)
+    : m_input(input), m_decoding(DecodingOf(document)), m_trimTextStart(document && document->Options().TrimTextStart),
+      m_pool(pool) {}
+
+bool TCatalogXMLReader::Available(std::size_t position) {
+    while (position >= m_input.End())
+        if (!m_input.More())
+            return false;
+    return true;
+}
+
+// Moves on to the first byte for which stop is true; false, at the end of the input, when there is none.
+template <typename TStop> bool TCatalogXMLReader::AdvanceTo(TStop stop) {
+    do {
+        const char* begin = m_input.At(m_pos);
+        const char* end = m_input.At(m_input.End());
+        const char* p = begin;
+        while (p != end && !stop(*p))
+            ++p;
+        m_pos += static_cast<std::size_t>(p - begin);
+        if (p != end)
+            return true;
+    } while (m_input.More());
+    return false;
+}
+
+// Passes over blanks and the bytes of the class; false at the end of the input.
+bool TCatalogXMLReader::SkipBlanksOr(std::uint8_t byteClass) {
+    return AdvanceTo([byteClass](char c) { return !Is(c, kBlank | byteClass); });
+}
+
+bool TCatalogXMLReader::Find(char c) {
+    do {
+        const std::string_view rest = Bytes(m_pos, m_input.End());
+        const std::size_t found = rest.find(c);
+        if (found != std::string_view::npos) {
+            m_pos += found;
+            return true;
+        }
+        m_pos += rest.size();
+    } while (m_input.More());
+    return false;
+}
+
+void TCatalogXMLReader::Expect(std::string_view opening, TMessage expected, TMessage endOfData) {
+    for (const char c : opening) {
+        if (!Available(m_pos))
+            Fail(endOfData);
+        if (Byte(m_pos) != c)
+            Fail(expected, c, Byte(m_pos));
+        ++m_pos;
+    }
+}
+
+template <typename TKind> std::unique_ptr<TKind> TCatalogXMLReader::Make(TCatalogXMLElem* parent) {
+    if (!m_pool)
+        return std::make_unique<TKind>(parent);
+    auto* element = new (m_pool->Allocate(sizeof(TKind))) TKind(parent);
+    element->m_pooled = true;
+    return std::unique_ptr<TKind>(element);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Prolog: Waiting and Candidate
+
+void TCatalogXMLReader::ReadProlog(TCatalogXMLElemsProlog& prolog) {
+    while (PrologWaiting()) {
+        std::unique_ptr<TCatalogXMLElem> item = PrologCandidate();
+        if (!item)
+            return;
+        prolog.m_items.push_back(std::move(item));
+    }
+}
+
+// Passes over blanks, NUL bytes and byte-order marks; true on the "<" of an item or of the root element.
+bool TCatalogXMLReader::PrologWaiting() {
+    m_input.Keep(m_pos);
+    if (!AdvanceTo([](char c) { return !Is(c, kPrologSkip); }))
+        return false;
+    if (Byte(m_pos) != '<')
+        Fail(TMessage::PrologText);
+    return true;
+}
+
+// Collects the tag from its "<" until it names an item, and reads the item; nothing when the prolog ends here,
+// with the position left on the "<".
+std::unique_ptr<TCatalogXMLElem> TCatalogXMLReader::PrologCandidate() {
+    static constexpr std::string_view kCData = "<![CDATA[", kComment = "<!--", kSheet = "<?xml-stylesheet",
+                                      kHeader = "<?xml ", kDocType = "<!DOCTYPE";
+    const std::size_t tagStart = m_pos;
+    std::string candidate = "<";
+    for (std::size_t next = tagStart + 1;; ++next) {
+        if (!Available(next)) {
+            m_pos = next;
+            return nullptr;
+        }
+        const char c = Byte(next);
+        // Blanks between "<![CDATA" and "[" are passed over; the root element then reads the tag as its own.
+        if (!(Is(c, kBlank) && candidate == "<![CDATA"))
+            candidate += c;
+        std::unique_ptr<TCatalogXMLElem> item;
+        if (candidate == kCData)
+            return nullptr;
+        if (candidate == kComment)
+            item = Make<TCatalogXMLElemComment>(nullptr);
+        else if (candidate == kSheet)
+            item = Make<TCatalogXMLElemSheet>(nullptr);
+        else if (candidate == kHeader)
+            item = Make<TCatalogXMLElemHeader>(nullptr);
+        else if (candidate == kDocType)
+            item = Make<TCatalogXMLElemDocType>(nullptr);
+        else if (candidate[1] != '!' && candidate[1] != '?')
+            return nullptr; // the second byte tells the root element's start tag
+        else if (!kCData.starts_with(candidate) && !kComment.starts_with(candidate) && !kSheet.starts_with(candidate) &&
+                 !kHeader.starts_with(candidate) && !kDocType.starts_with(candidate))
+            Fail(TMessage::PrologItem, candidate); // it would swallow the rest of the document unseen
+        if (item) {
+            m_pos = tagStart;
+            item->Read(*this);
+            return item;
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Start tags, and attributes: Waiting, Name, After name, Quote, Value
+
+// Reads a start tag from its "<" into m_tagName and m_tagPrefix; the attributes go straight to the element.
+TCatalogXMLReader::TStartTag TCatalogXMLReader::ReadStartTag(TCatalogXMLElem& element) {
+    m_tagName.clear();
+    m_tagPrefix.clear();
+    if (!Available(m_pos))
+        return TStartTag::Cut;
+    if (Byte(m_pos) != '<')
+        Fail(TMessage::TagBegin, Byte(m_pos));
+    ++m_pos;
+    bool named = false; // a byte has been taken into the name
+    for (;;) {
+        const std::size_t run = m_pos;
+        const bool more = AdvanceTo([](char c) { return Is(c, kNameStop); });
+        m_tagName.append(Bytes(run, m_pos));
+        named = named || m_pos != run;
+        if (!more)
+            return TStartTag::Cut;
+        char c = Byte(m_pos++);
+        if (c == ':') { // the name so far is the prefix: the last ":" decides
+            m_tagPrefix.swap(m_tagName);
+            m_tagName.clear();
+            continue;
+        }
+        if (Is(c, kBlank)) {
+            if (!named)
+                Fail(TMessage::TagName);
+            if (!ReadAttributes(element.m_props, m_decoding))
+                return TStartTag::Cut;
+            c = Byte(m_pos++);
+            if (c == '?') {
+                m_tagName += c;
+                named = true;
+                continue;
+            }
+        }
+        if (c == '>')
+            return TStartTag::Content;
+        // "/": the input ending right after it counts as ending inside the tag.
+        if (!Available(m_pos))
+            return TStartTag::Cut;
+        if (Byte(m_pos) != '>')
+            Fail(TMessage::TagEnd, Byte(m_pos));
+        ++m_pos;
+        return TStartTag::Empty;
+    }
+}
+
+// Reads attributes up to the "/", ">" or "?" that ends the list; false when the input ends first.
+bool TCatalogXMLReader::ReadAttributes(TCatalogXMLProps& props, TDecoding decoding) {
+    props.Clear();
+    TAttribute attribute;
+    for (TAttributeState state = TAttributeState::Waiting;;) {
+        switch (state) {
+        case TAttributeState::Waiting:
+            state = AttributeWaiting(attribute);
+            break;
+        case TAttributeState::Name:
+            state = AttributeName(attribute);
+            break;
+        case TAttributeState::AfterName:
+            state = AttributeAfterName();
+            break;
+        case TAttributeState::Quote:
+            state = AttributeQuote(attribute);
+            break;
+        case TAttributeState::Value:
+            state = AttributeValue(attribute, props, decoding);
+            break;
+        case TAttributeState::Complete:
+            return true;
+        case TAttributeState::Cut:
+            return false;
+        }
+    }
+}
+
+TCatalogXMLReader::TAttributeState TCatalogXMLReader::AttributeWaiting(TAttribute& attribute) {
+    if (!SkipBlanksOr(0))
+        return TAttributeState::Cut;
+    const char c = Byte(m_pos);
+    if (c == '/' || c == '>' || c == '?')
+        return TAttributeState::Complete;
+    if (!Is(c, kPropName))
+        Fail(TMessage::PropertyChar, c);
+    attribute = TAttribute{m_pos, m_pos, m_pos, 0, 0};
+    return TAttributeState::Name;
+}
+
+TCatalogXMLReader::TAttributeState TCatalogXMLReader::AttributeName(TAttribute& attribute) {
+    for (;;) {
+        if (!AdvanceTo([](char c) { return !Is(c, kPropName); }))
+            return TAttributeState::Cut;
+        const char c = Byte(m_pos);
+        attribute.nameEnd = m_pos++;
+        if (c == '=')
+            return TAttributeState::Quote;
+        if (Is(c, kBlank))
+            return TAttributeState::AfterName;
+        if (c != ':')
+            Fail(TMessage::PropertyChar, c);
+        attribute.prefixStart = attribute.nameStart; // the name so far is the prefix: the last ":" decides
+        attribute.prefixEnd = attribute.nameEnd;
+        attribute.nameStart = m_pos;
+    }
+}
+
+TCatalogXMLReader::TAttributeState TCatalogXMLReader::AttributeAfterName() {
+    if (!SkipBlanksOr(0))
+        return TAttributeState::Cut;
+    if (Byte(m_pos) != '=')
+        Fail(TMessage::PropertyChar, Byte(m_pos));
+    ++m_pos;
+    return TAttributeState::Quote;
+}
+
+TCatalogXMLReader::TAttributeState TCatalogXMLReader::AttributeQuote(TAttribute& attribute) {
+    if (!SkipBlanksOr(0))
+        return TAttributeState::Cut;
+    attribute.quote = Byte(m_pos);
+    if (attribute.quote != '"' && attribute.quote != '\'')
+        Fail(TMessage::PropertyQuote, attribute.quote);
+    ++m_pos;
+    return TAttributeState::Value;
+}
+
+TCatalogXMLReader::TAttributeState TCatalogXMLReader::AttributeValue(const TAttribute& attribute,
+                                                                     TCatalogXMLProps& props, TDecoding decoding) {
+    const std::size_t valueStart = m_pos;
+    if (!Find(attribute.quote))
+        return TAttributeState::Cut;
+    TCatalogXMLProp& prop = props.AppendNew();
+    prop.m_name.assign(Bytes(attribute.nameStart, attribute.nameEnd));
+    if (attribute.prefixEnd != attribute.prefixStart)
+        prop.m_nameSpace = std::make_unique<std::string>(Bytes(attribute.prefixStart, attribute.prefixEnd));
+    Decode(Bytes(valueStart, m_pos), prop.m_value, decoding);
+    ++m_pos;
+    return TAttributeState::Waiting;
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Elements, and content: Between, Tag, End tag
+
+void TCatalogXMLReader::ReadElement(TCatalogXMLElemClassic& top) {
+    const TStartTag tag = ReadStartTag(top);
+    if (tag != TStartTag::Content) {
+        if (tag == TStartTag::Empty && !m_tagName.empty())
+            top.m_name = m_tagName;
+        top.m_value.clear();
+        top.SetNameSpace(m_tagPrefix);
+        return;
+    }
+    m_topName = m_tagName;
+    m_topPrefix = m_tagPrefix;
+    top.Extra().items.Clear(); // the top outlives this load, and so must its list
+    m_depth = 0;
+    Open(nullptr, top);
+    for (TContentState state = TContentState::Between;;) {
+        TOpen& open = m_open[m_depth - 1];
+        switch (state) {
+        case TContentState::Between:
+            state = ContentBetween(open);
+            break;
+        case TContentState::Tag:
+            state = ContentTag(open);
+            break;
+        case TContentState::EndTag:
+            state = ContentEndTag(open);
+            break;
+        case TContentState::Child:
+            state = ContentChild(open);
+            break;
+        case TContentState::Cut:
+            if (!Close({}))
+                return;
+            state = TContentState::Between;
+            break;
+        case TContentState::Closed:
+            if (!Close(m_endName))
+                return;
+            state = TContentState::Between;
+            break;
+        }
+    }
+}
+
+void TCatalogXMLReader::Open(std::unique_ptr<TCatalogXMLElemClassic> owned, TCatalogXMLElemClassic& element) {
+    if (m_depth == m_open.size())
+        m_open.emplace_back();
+    TOpen& open = m_open[m_depth++];
+    open.owned = std::move(owned);
+    open.element = &element;
+    open.contentStart = open.afterMarkup = m_pos;
+    open.blankSeen = false;
+    open.pendingText = false;
+    m_input.Keep(m_pos);
+}
+
+TCatalogXMLReader::TMembers& TCatalogXMLReader::Members(TOpen& open) {
+    return open.owned ? open.ownMembers : open.element->m_extra->items.m_items;
+}
+
+void TCatalogXMLReader::Attach(TOpen& open, std::unique_ptr<TCatalogXMLElem> child) {
+    if (open.pendingText) {
+        auto text = Make<TCatalogXMLElemText>(open.element);
+        text->m_value = std::move(open.element->m_value);
+        open.element->m_value.clear();
+        Members(open).push_back(std::move(text));
+        open.pendingText = false;
+    }
+    Members(open).push_back(std::move(child));
+    Passed(open);
+}
+
+// Markup or text has been read up to the position: what follows starts afresh.
+void TCatalogXMLReader::Passed(TOpen& open) {
+    open.blankSeen = false;
+    open.afterMarkup = m_pos;
+    m_input.Keep(m_pos);
+}
+
+// A text child. The first member of an element of our own waits in the element's Value as long as it is the only
+// one, which it nearly always stays: most elements hold just their title.
+void TCatalogXMLReader::AddText(TOpen& open, std::size_t start, std::size_t end) {
+    if (open.owned && !open.pendingText && open.ownMembers.empty()) {
+        Decode(Bytes(start, end), open.element->m_value, m_decoding);
+        open.pendingText = true;
+        Passed(open);
+        return;
+    }
+    auto text = Make<TCatalogXMLElemText>(open.element);
+    Decode(Bytes(start, end), text->m_value, m_decoding);
+    Attach(open, std::move(text));
+}
+
+// Blanks set "blank seen"; "<" goes on to the tag; any other byte starts a text run, which is read and attached.
+TCatalogXMLReader::TContentState TCatalogXMLReader::ContentBetween(TOpen& open) {
+    const std::size_t blanks = m_pos;
+    const bool more = SkipBlanksOr(0);
+    open.blankSeen = open.blankSeen || m_pos != blanks;
+    if (!more)
+        return TContentState::Cut;
+    if (Byte(m_pos) == '<') {
+        open.tagStart = m_pos;
+        return TContentState::Tag;
+    }
+    const std::size_t start = m_trimTextStart ? m_pos : open.afterMarkup;
+    Find('<');
+    AddText(open, start, m_pos);
+    return TContentState::Between;
+}
+
+// Collects the tag's bytes after its "<" until they tell an end tag, a comment, a CDATA section or an element.
+TCatalogXMLReader::TContentState TCatalogXMLReader::ContentTag(TOpen& open) {
+    const std::size_t first = open.tagStart + 1;
+    if (!Available(first)) {
+        m_pos = first;
+        return TContentState::Cut;
+    }
+    if (Byte(first) == '/') {
+        m_pos = first + 1;
+        return TContentState::EndTag;
+    }
+    if (Byte(first) != '!') { // an element, once " ", ":", ">" or "/" turns up; a tab or line break does not count
+        m_pos = first;
+        return AdvanceTo([](char c) { return Is(c, kTagStop); }) ? TContentState::Child : TContentState::Cut;
+    }
+    static constexpr std::string_view kComment = "<!--", kCData = "<![CDATA[";
+    std::string collected = "<!";
+    for (std::size_t next = first + 1;; ++next) {
+        if (!Available(next)) {
+            m_pos = next;
+            return TContentState::Cut;
+        }
+        const char c = Byte(next);
+        if (Is(c, kTagStop))
+            return TContentState::Child;
+        const bool known = kComment.starts_with(collected) || kCData.starts_with(collected);
+        if (!known || (Is(c, kBlank) && collected == "<![CDATA"))
+            continue;
+        collected += c;
+        std::unique_ptr<TCatalogXMLElem> child;
+        if (collected == kComment)
+            child = Make<TCatalogXMLElemComment>(open.element);
+        else if (collected == kCData)
+            child = Make<TCatalogXMLElemCData>(open.element);
+        if (child) {
+            m_pos = open.tagStart;
+            child->Read(*this);
+            Attach(open, std::move(child));
+            return TContentState::Between;
+        }
+    }
+}
+
+// Collects the end tag's name through its ">"; each ":" makes the bytes before it (back to the last ":") the
+// prefix.
+TCatalogXMLReader::TContentState TCatalogXMLReader::ContentEndTag(TOpen& open) {
+    const std::size_t nameStart = m_pos;
+    if (!Find('>'))
+        return TContentState::Cut;
+    const std::string_view whole = Bytes(nameStart, m_pos++);
+    const std::size_t last = whole.rfind(':');
+    if (last == std::string_view::npos) {
+        m_endName.assign(whole);
+    } else {
+        const std::size_t before = last == 0 ? std::string_view::npos : whole.rfind(':', last - 1);
+        const std::size_t prefixStart = before == std::string_view::npos ? 0 : before + 1;
+        m_endName.assign(whole.substr(prefixStart, last - prefixStart));
+        if (!m_endName.empty())
+            m_endName += ':';
+        m_endName.append(whole.substr(last + 1));
+    }
+    // Content of blanks alone is one text child, attached before the end tag's name is checked.
+    if (open.blankSeen && !m_trimTextStart && !open.pendingText && Members(open).empty())
+        AddText(open, open.contentStart, open.tagStart);
+    return TContentState::Closed;
+}
+
+// Reads a child element from its "<"; one with content is opened, one without is complete.
+TCatalogXMLReader::TContentState TCatalogXMLReader::ContentChild(TOpen& open) {
+    auto child = Make<TCatalogXMLElemClassic>(open.element);
+    m_pos = open.tagStart;
+    const TStartTag tag = ReadStartTag(*child);
+    if (tag != TStartTag::Cut)
+        child->m_name = m_tagName;
+    child->SetNameSpace(m_tagPrefix);
+    if (tag != TStartTag::Content) {
+        Attach(open, std::move(child));
+        return TContentState::Between;
+    }
+    TCatalogXMLElemClassic& element = *child;
+    Open(std::move(child), element); // open may move now
+    return TContentState::Between;
+}
+
+// Ends the innermost open element: checks the end tag's name (empty when the input ended), settles the value and
+// links the element to its parent. False once the caller's element is complete.
+bool TCatalogXMLReader::Close(std::string_view endName) {
+    TOpen& open = m_open[m_depth - 1];
+    TCatalogXMLElemClassic& element = *open.element;
+    const std::string& name = open.owned ? element.m_name : m_topName;
+    const std::string& prefix = open.owned ? element.NameSpace() : m_topPrefix;
+    const bool matches = prefix.empty() ? SameIgnoringCase(name, endName)
+                                        : endName.size() == prefix.size() + 1 + name.size() &&
+                                              SameIgnoringCase(endName.substr(0, prefix.size()), prefix) &&
+                                              endName[prefix.size()] == ':' &&
+                                              SameIgnoringCase(endName.substr(prefix.size() + 1), name);
+    if (!matches)
+        Fail(TMessage::EndTag, prefix.empty() ? name : prefix + ":" + name, endName);
+
+    // The value: the text of a single text child, which then leaves the list; else empty.
+    TMembers& members = Members(open);
+    if (!open.pendingText)
+        element.m_value.clear();
+    open.pendingText = false;
+    if (members.size() == 1)
+        if (auto* text = dynamic_cast<TCatalogXMLElemText*>(members.front().get())) {
+            element.m_value = std::move(text->m_value);
+            members.clear();
+        }
+    if (!open.owned) {
+        if (!m_topName.empty())
+            element.m_name = m_topName;
+        element.SetNameSpace(m_topPrefix);
+        m_depth = 0;
+        return false;
+    }
+    if (!members.empty()) {
+        element.Extra().items.m_items.assign(std::make_move_iterator(members.begin()),
+                                             std::make_move_iterator(members.end()));
+        members.clear();
+    }
+    std::unique_ptr<TCatalogXMLElem> done = std::move(open.owned);
+    --m_depth;
+    Attach(m_open[m_depth - 1], std::move(done));
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Text runs, comments, CDATA sections, document types, headers, style sheets
+
+void TCatalogXMLReader::ReadText(TCatalogXMLElem& text) {
+    const std::size_t start = m_pos;
+    Find('<');
+    Decode(Bytes(start, m_pos), text.m_value, m_decoding);
+}
+
+void TCatalogXMLReader::ReadComment(TCatalogXMLElem& comment) {
+    Expect("<!--", TMessage::CommentExpected, TMessage::CommentEnd);
+    const std::size_t start = m_pos;
+    for (;; ++m_pos) {
+        if (!Find('-') || !Available(m_pos + 2))
+            Fail(TMessage::CommentEnd);
+        if (Byte(m_pos + 1) != '-')
+            continue;
+        if (Byte(m_pos + 2) == '>')
+            break;
+        // "--" and a byte other than ">": only the byte after that one can tell the comment is not cut off.
+        if (!Available(m_pos + 3))
+            Fail(TMessage::CommentEnd);
+        Fail(TMessage::CommentDashes);
+    }
+    comment.m_value.assign(Bytes(start, m_pos));
+    m_pos += 3;
+}
+
+void TCatalogXMLReader::ReadCData(TCatalogXMLElem& section) {
+    Expect("<![CDATA[", TMessage::CDataExpected, TMessage::CDataEnd);
+    const std::size_t start = m_pos;
+    for (;; ++m_pos) {
+        if (!Find(']') || !Available(m_pos + 2))
+            Fail(TMessage::CDataEnd);
+        if (Byte(m_pos + 1) == ']' && Byte(m_pos + 2) == '>')
+            break;
+    }
+    section.m_value.assign(Bytes(start, m_pos));
+    m_pos += 3;
+}
+
+void TCatalogXMLReader::ReadDocType(TCatalogXMLElem& docType) {
+    Expect("<!DOCTYPE", TMessage::DocTypeExpected, TMessage::DocTypeEnd);
+    const std::size_t start = m_pos;
+    bool inBrackets = false;
+    for (;; ++m_pos) {
+        if (!Available(m_pos))
+            Fail(TMessage::DocTypeEnd);
+        const char c = Byte(m_pos);
+        if (c == '>' && !inBrackets)
+            break;
+        inBrackets = c == '[' || (inBrackets && c != ']');
+    }
+    std::string_view text = Bytes(start, m_pos++);
+    while (!text.empty() && static_cast<unsigned char>(text.front()) <= 32)
+        text.remove_prefix(1);
+    while (!text.empty() && static_cast<unsigned char>(text.back()) <= 32)
+        text.remove_suffix(1);
+    docType.m_value.assign(text);
+}
+
+void TCatalogXMLReader::ReadHeader(TCatalogXMLElemHeader& header) {
+    Expect("<?xml", TMessage::HeaderExpected, TMessage::HeaderEnd);
+    ReadAttributes(header.m_props, TDecoding::None);
+    const TCatalogXMLProps& props = header.m_props;
+    const TCatalogXMLProp* version = props.ItemNamed("version");
+    const TCatalogXMLProp* encoding = props.ItemNamed("encoding");
+    const TCatalogXMLProp* standalone = props.ItemNamed("standalone");
+    header.m_version = version ? version->Value() : std::string();
+    header.m_encoding = encoding ? encoding->Value() : std::string();
+    header.m_standalone = standalone && standalone->Value() == "yes";
+    header.m_props.Clear();
+    Expect("?>", TMessage::HeaderExpected, TMessage::HeaderEnd);
+    header.m_value.clear();
+}
+
+void TCatalogXMLReader::ReadSheet(TCatalogXMLElem& sheet) {
+    Expect("<?xml-stylesheet", TMessage::SheetExpected, TMessage::SheetEnd);
+    ReadAttributes(sheet.m_props, DecodingOf(sheet.Document()));
+    Expect("?>", TMessage::SheetExpected, TMessage::SheetEnd);
+    sheet.m_value.clear();
+}
