@@ -13,20 +13,6 @@ const std::string& EmptyString() {
     return empty;
 }
 
-char FoldCase(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-// Child keys compare with ASCII letters folded; other bytes must match exactly.
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (a[i] != b[i] && FoldCase(a[i]) != FoldCase(b[i]))
-            return false;
-    return true;
-}
-
 // The document's own root: the element through which every element of its tree finds the document.
 class TDocumentRoot final : public TCatalogXMLElemClassic {
 public:

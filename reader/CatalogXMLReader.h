@@ -39,6 +39,17 @@ enum class TMessage {
 
 [[noreturn]] void Fail(TMessage message, std::string_view first = {}, std::string_view second = {});
 
+// Names, keys and end tags compare with ASCII letters folded; other bytes must match exactly.
+inline bool SameIgnoringCase(std::string_view a, std::string_view b) {
+    const auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i] && fold(a[i]) != fold(b[i]))
+            return false;
+    return true;
+}
+
 enum class TDecoding { None, Named, Full };
 
 TDecoding DecodingOf(const TCatalogXML* document);

@@ -1,6 +1,9 @@
 // Load throughput of the catalog reader beside pugixml, tinyxml2, libxml2 and expat (building a tree of owned
-// strings), each building its tree from the same bytes of a generated catalog of 60 KB, 1 MB and 16 MB; then the
-// memory each loaded tree holds for the 16 MB catalog. Ends with a summary of ratios to pugixml.
+// strings), each building its tree from the same bytes of a generated catalog of 60 KB, 1 MB and 16 MB, the catalog
+// reader also through a stream that is not memory-backed; then the memory each loaded tree holds for the 16 MB
+// catalog, and the most memory the catalog reader takes while it reads through such a stream. Ends with a summary
+// of ratios to pugixml. The NumericReferences benchmarks show that runs of "&#" cost time in proportion to their
+// length: their bytes per second stay the same as the run doubles.
 //   bench_reader --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true
 // (the summary takes each benchmark's best repetition; interleaving spreads them over the whole run)
 #include "CatalogXML.h"
@@ -15,12 +18,51 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <memory>
+#include <new>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+// ---------------------------------------------------------------------------------------------------------------
+// The heap that operator new hands out while counting is on: in use, and the most in use. The catalog reader takes
+// all its memory this way. Counting is off while the throughput is measured.
+
+namespace {
+bool g_counting = false;
+std::size_t g_heapInUse = 0;
+std::size_t g_heapPeak = 0;
+
+// What an allocation takes of the heap, with the size word malloc keeps beside it.
+std::size_t Taken(void* memory) {
+    return malloc_usable_size(memory) + sizeof(std::size_t);
+}
+} // namespace
+
+void* operator new(std::size_t size) {
+    void* memory = std::malloc(size > 0 ? size : 1);
+    if (!memory)
+        throw std::bad_alloc();
+    if (g_counting) {
+        g_heapInUse += Taken(memory);
+        g_heapPeak = std::max(g_heapPeak, g_heapInUse);
+    }
+    return memory;
+}
+
+void operator delete(void* memory) noexcept {
+    if (g_counting && memory)
+        g_heapInUse -= std::min(g_heapInUse, Taken(memory));
+    std::free(memory);
+}
+
+void operator delete(void* memory, std::size_t) noexcept {
+    operator delete(memory);
+}
 
 namespace {
 
@@ -138,6 +180,14 @@ TTree LoadCatalogXML(const std::string& text) {
     return document->Root()->Items()->Count() > 0 ? document : nullptr;
 }
 
+// Through a stream that is not memory-backed, which the reader reads in blocks.
+TTree LoadCatalogXMLStream(const std::string& text) {
+    auto document = std::make_shared<TCatalogXML>();
+    std::istringstream stream(text);
+    document->Load(stream);
+    return document->Root()->Items()->Count() > 0 ? document : nullptr;
+}
+
 TTree LoadPugixml(const std::string& text) {
     auto document = std::make_shared<pugi::xml_document>();
     return document->load_buffer(text.data(), text.size()) ? document : nullptr;
@@ -206,11 +256,9 @@ struct TParser {
     TTree (*load)(const std::string&);
 };
 
-const TParser kParsers[] = {{"CatalogXML", LoadCatalogXML},
-                            {"pugixml", LoadPugixml},
-                            {"tinyxml2", LoadTinyxml2},
-                            {"libxml2", LoadLibxml2},
-                            {"expat-tree", LoadExpat}};
+const TParser kParsers[] = {{"CatalogXML", LoadCatalogXML}, {"CatalogXML-stream", LoadCatalogXMLStream},
+                            {"pugixml", LoadPugixml},       {"tinyxml2", LoadTinyxml2},
+                            {"libxml2", LoadLibxml2},       {"expat-tree", LoadExpat}};
 
 const std::pair<const char*, std::size_t> kSizes[] = {{"60KB", 60u << 10}, {"1MB", 1u << 20}, {"16MB", 16u << 20}};
 
@@ -244,6 +292,36 @@ std::size_t Held(const TParser& parser, const std::string& text) {
     const std::size_t before = HeapInUse();
     const TTree tree = parser.load(text);
     return HeapInUse() - before;
+}
+
+// The most heap the catalog reader takes beyond the document while it loads from a stream that is not
+// memory-backed (the stream's own copy of the document is there before and does not count), and what the loaded
+// tree keeps.
+std::pair<std::size_t, std::size_t> StreamLoadHeap(const std::string& text) {
+    std::istringstream stream(text);
+    g_heapInUse = g_heapPeak = 0;
+    g_counting = true;
+    auto document = std::make_unique<TCatalogXML>();
+    document->Load(stream);
+    const std::pair<std::size_t, std::size_t> taken{g_heapPeak, g_heapInUse};
+    g_counting = false;
+    return taken;
+}
+
+// Runs of numeric references that do not end: "&#1" repeated in text, "&#" repeated in an attribute value.
+void NumericReferences(benchmark::State& state, const char* kind, std::size_t repeats) {
+    const bool inText = std::string_view(kind) == "text";
+    std::string text = inText ? "<r>" : "<r a=\"";
+    for (std::size_t i = 0; i < repeats; ++i)
+        text += inText ? "&#1" : "&#";
+    text += inText ? "</r>" : "\"/>";
+    for (auto _ : state) {
+        TCatalogXML document;
+        TMemoryStream stream(text);
+        document.Load(stream);
+        benchmark::DoNotOptimize(document.Root());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 
 // Passes every run on to the console and keeps the best throughput of each benchmark's repetitions for the
@@ -282,7 +360,7 @@ void PrintTable(const TSummaryReporter& reporter, const char* family) {
         const auto name = [&](const TParser& parser) {
             return std::string(parser.name) + "/" + family + "/" + sizeName;
         };
-        const double pugixml = reporter.Rate(name(kParsers[1]));
+        const double pugixml = reporter.Rate(name(kParsers[2]));
         std::printf("%-8s %10zu", sizeName, Catalog(size).size());
         for (const TParser& parser : kParsers) {
             const double rate = reporter.Rate(name(parser));
@@ -319,6 +397,12 @@ int main(int argc, char** argv) {
                                              [&parser, size = size, timeTheFree = family[4] != 0](
                                                  benchmark::State& state) { Parse(state, parser, size, timeTheFree); })
                     ->Unit(benchmark::kMillisecond);
+    for (const char* kind : {"text", "attribute"})
+        for (const std::size_t repeats : {250'000u, 500'000u, 1'000'000u})
+            benchmark::RegisterBenchmark(
+                (std::string("CatalogXML/NumericReferences/") + kind + "/" + std::to_string(repeats)).c_str(),
+                [kind, repeats](benchmark::State& state) { NumericReferences(state, kind, repeats); })
+                ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
@@ -334,8 +418,18 @@ int main(int argc, char** argv) {
                 kSizes[2].first, largest.size());
     for (const TParser& parser : kParsers) {
         const std::size_t bytes = Held(parser, largest);
-        std::printf("  %-12s %12zu bytes  %5.2fx\n", parser.name, bytes,
+        std::printf("  %-17s %12zu bytes  %5.2fx\n", parser.name, bytes,
                     static_cast<double>(bytes) / static_cast<double>(largest.size()));
+    }
+
+    std::printf("\nHeap the catalog reader takes while it loads through a stream that is not memory-backed (at most), "
+                "and what the tree keeps, as multiples of the document's size\n");
+    for (const auto& [sizeName, size] : kSizes) {
+        const std::string& text = Catalog(size);
+        const auto [peak, kept] = StreamLoadHeap(text);
+        const double bytes = static_cast<double>(text.size());
+        std::printf("  %-8s %12zu bytes at most %5.2fx, kept %5.2fx\n", sizeName, peak,
+                    static_cast<double>(peak) / bytes, static_cast<double>(kept) / bytes);
     }
     benchmark::Shutdown();
     return 0;
