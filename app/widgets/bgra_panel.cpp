@@ -27,17 +27,11 @@ void TBGRAPanel::setEndColor(const QColor& color) {
 void TBGRAPanel::ColoursChanged() {
     // An opaque panel lets the toolkit skip painting whatever lies behind it.
     setAttribute(Qt::WA_OpaquePaintEvent, m_startColor.alpha() == 255 && m_endColor.alpha() == 255);
-    m_rows.clear();
     update();
 }
 
 void TBGRAPanel::paintEvent(QPaintEvent* event) {
-    // The gradient runs straight down, so each row is one colour: rows are filled plainly, far quicker than
-    // working out the gradient pixel by pixel.
-    if (m_rows.size() != height())
-        m_rows = GammaRamp(m_startColor, m_endColor, height());
-    const QRect area = event->rect() & rect();
     QPainter painter(this);
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        painter.fillRect(QRect(area.left(), y, area.width(), 1), QColor::fromRgba(m_rows[y]));
+    const QRectF whole = rect();
+    painter.fillRect(event->rect(), GammaLinearGradient(whole.topLeft(), whole.bottomLeft(), m_startColor, m_endColor));
 }

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QColor>
-#include <QList>
 #include <QWidget>
 
 // A panel filled with one vertical gradient, top edge to bottom edge; its children are drawn over it.
@@ -27,8 +26,6 @@ protected:
 
 private:
     void ColoursChanged();
-
-    QList<QRgb> m_rows; // the colour of each row at the present height
 
     QColor m_startColor{QColor::fromRgba(kDefaultStartColor)};
     QColor m_endColor{QColor::fromRgba(kDefaultEndColor)};

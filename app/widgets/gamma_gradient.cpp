@@ -1,8 +1,6 @@
 // Trovella: linear gradients blended in linear light.
 #include "widgets/gamma_gradient.h"
 
-#include <QHash>
-
 #include <algorithm>
 #include <cmath>
 
@@ -33,34 +31,14 @@ QColor GammaMix(const QColor& start, const QColor& end, double t) {
     return QColor(mix(a.red(), b.red()), mix(a.green(), b.green()), mix(a.blue(), b.blue()), alpha);
 }
 
-QList<QRgb> GammaRamp(const QColor& start, const QColor& end, int count) {
-    QList<QRgb> ramp;
-    ramp.reserve(std::max(0, count));
-    for (int i = 0; i < count; ++i)
-        ramp.append(GammaMix(start, end, (i + 0.5) / count).rgba());
-    return ramp;
-}
-
 QLinearGradient GammaLinearGradient(QPointF p1, QPointF p2, const QColor& start, const QColor& end) {
     QLinearGradient gradient(p1, p2);
     gradient.setSpread(QGradient::PadSpread);
-    if (start == end) {
-        gradient.setColorAt(0.0, start);
-        gradient.setColorAt(1.0, end);
-        return gradient;
+    QGradientStops stops;
+    for (int i = 0; i <= kStops; ++i) {
+        const double t = static_cast<double>(i) / kStops;
+        stops.append({t, GammaMix(start, end, t)});
     }
-    // The looks use a handful of colour pairs over and over; their stops are mixed once per thread.
-    thread_local QHash<QPair<QRgb, QRgb>, QGradientStops> mixed;
-    const QPair<QRgb, QRgb> key(start.rgba(), end.rgba());
-    auto found = mixed.constFind(key);
-    if (found == mixed.constEnd()) {
-        QGradientStops stops;
-        for (int i = 0; i <= kStops; ++i) {
-            const double t = static_cast<double>(i) / kStops;
-            stops.append({t, GammaMix(start, end, t)});
-        }
-        found = mixed.insert(key, stops);
-    }
-    gradient.setStops(*found);
+    gradient.setStops(stops);
     return gradient;
 }

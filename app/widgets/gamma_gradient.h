@@ -12,7 +12,3 @@ QLinearGradient GammaLinearGradient(QPointF p1, QPointF p2, const QColor& start,
 
 // The colour at fraction t (0 to 1) of the way from `start` to `end`, mixed in linear light.
 QColor GammaMix(const QColor& start, const QColor& end, double t);
-
-// The colours of `count` equal bands from `start` to `end`, each taken at its middle and mixed in linear light:
-// what a gradient over `count` rows shows row by row.
-QList<QRgb> GammaRamp(const QColor& start, const QColor& end, int count);
