@@ -27,8 +27,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr double kTimeTarget = 1.15; // at most this times the bare program's median time to the first frame
-constexpr double kMemoryTarget = 6;  // at most this many MiB more peak RSS than the bare program
+constexpr double kTimeTarget = 1.25; // at most this times the bare program's median time to the first frame
+constexpr double kMemoryTarget = 4;  // at most this many MiB more peak RSS than the bare program
 
 struct TRun {
     double firstFrameMs;

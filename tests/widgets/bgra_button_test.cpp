@@ -149,13 +149,20 @@ TEST(BGRAButtonDrawing, CornersAreSmooth) {
     EXPECT_TRUE(blended);
 }
 
-// The info-bar look has square corners and no outline; the small look a smaller radius than the standard one.
+// The info-bar look has square corners and no outline, the background look square corners with an outline; the
+// small look a smaller radius than the standard one.
 TEST(BGRAButtonDrawing, CornerShapesOfTheVariants) {
     {
         TFixture fixture(QSize(200, 24), QStringLiteral("infobar"));
         const QImage shot = fixture.Shot();
         EXPECT_TRUE(ColourNear(shot.pixel(0, 0), QColor(0xF2F2F2), 3)) << "square corner, no outline";
         EXPECT_TRUE(ColourNear(shot.pixel(199, 23), QColor(0xCFCFCF), 4));
+    }
+    {
+        TFixture fixture(QSize(200, 24), QStringLiteral("background"));
+        const QImage shot = fixture.Shot();
+        EXPECT_TRUE(ColourNear(shot.pixel(0, 0), QColor(0x707070), 1)) << "square corner, outlined";
+        EXPECT_TRUE(ColourNear(shot.pixel(199, 23), QColor(0x707070), 1));
     }
     {
         TFixture fixture(QSize(40, 24), QStringLiteral("small"));
@@ -357,36 +364,26 @@ TEST(BGRAButtonStates, NeverTakesTheFocus) {
 }
 
 // Auto size: picture + margin + caption + 24 wide, the taller of picture and caption + 8 high, the caption
-// measured in the normal body's font.
+// measured in the normal body's font: "Graphics" is 70 pixels wide in Tahoma bold 16, "Top" 17 in regular 11.
 TEST(BGRAButtonAutoSize, SizeFromPictureAndCaption) {
     struct TCase {
         QString Look;
         QSize Picture; // empty: no picture
         QString Caption;
-        QSize Expected; // empty: worked out from the caption's font below
-        int Margin;
-        QFont Font;
+        QSize Expected;
     };
-    const QFont standardFont = TahomaFont(16, true);
     const std::vector<TCase> cases = {
-        {QStringLiteral("standard"), QSize(24, 24), QString(), QSize(48, 32), 0, standardFont},
-        {QStringLiteral("standard"), QSize(32, 32), QString(), QSize(56, 40), 0, standardFont},
-        {QStringLiteral("standard"), QSize(48, 48), QString(), QSize(72, 56), 0, standardFont},
-        {QStringLiteral("small"), QSize(16, 16), QString(), QSize(40, 24), 0, standardFont},
-        {QStringLiteral("standard"), QSize(48, 48), QStringLiteral("Graphics"), QSize(), 5, standardFont},
-        {QStringLiteral("standard"), QSize(24, 24), QStringLiteral("Flash & Unity 3D"), QSize(), 5, standardFont},
-        {QStringLiteral("top"), QSize(24, 24), QStringLiteral("Top"), QSize(), 2, TahomaFont(11, false)},
-        {QStringLiteral("standard"), QSize(), QStringLiteral("PHP Scripts"), QSize(), 0, standardFont},
+        {QStringLiteral("standard"), QSize(24, 24), QString(), QSize(48, 32)},
+        {QStringLiteral("standard"), QSize(32, 32), QString(), QSize(56, 40)},
+        {QStringLiteral("standard"), QSize(48, 48), QString(), QSize(72, 56)},
+        {QStringLiteral("small"), QSize(16, 16), QString(), QSize(40, 24)},
+        {QStringLiteral("standard"), QSize(48, 48), QStringLiteral("Graphics"), QSize(147, 56)},
+        {QStringLiteral("standard"), QSize(24, 24), QStringLiteral("Flash & Unity 3D"), QSize(187, 32)},
+        {QStringLiteral("top"), QSize(24, 24), QStringLiteral("Top"), QSize(67, 32)},
+        {QStringLiteral("standard"), QSize(), QStringLiteral("PHP Scripts"), QSize(117, 27)},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE((c.Look + QLatin1Char(' ') + c.Caption).toStdString());
-        QSize expected = c.Expected;
-        if (expected.isEmpty()) {
-            const QFontMetrics metrics(c.Font);
-            const QSize picture = c.Picture.isEmpty() ? QSize(0, 0) : c.Picture;
-            expected = QSize(picture.width() + c.Margin + metrics.horizontalAdvance(c.Caption) + 24,
-                             std::max(picture.height(), metrics.height()) + 8);
-        }
         TBGRAButton button;
         button.setLook(c.Look);
         button.resize(300, 300);
@@ -397,9 +394,9 @@ TEST(BGRAButtonAutoSize, SizeFromPictureAndCaption) {
         button.setText(c.Caption);
         EXPECT_EQ(button.size(), QSize(300, 300)) << "no automatic size unless asked for";
         button.setAutoSize(true);
-        EXPECT_EQ(button.size(), expected);
-        EXPECT_EQ(button.sizeHint(), expected);
-        EXPECT_EQ(TBGRAButton::AutoSizeOf(*LookNamed(c.Look), c.Caption, c.Picture), expected);
+        EXPECT_EQ(button.size(), c.Expected);
+        EXPECT_EQ(button.sizeHint(), c.Expected);
+        EXPECT_EQ(TBGRAButton::AutoSizeOf(*LookNamed(c.Look), c.Caption, c.Picture), c.Expected);
     }
 }
 

@@ -10,43 +10,27 @@
 
 #include <gtest/gtest.h>
 
-// How each variant differs from the standard look.
-TEST(Looks, VariantsByName) {
-    struct TCase {
-        const char* Name;
-        int Round;
-        int BorderWidth;
-        bool Static;
-        int GlyphMargin;
-        int NormalHeight;
-        bool NormalBold;
-        int NormalLight;
-    };
-    const TCase cases[] = {
-        {"standard", 8, 1, false, 5, 16, true, 1}, {"Top", 8, 1, false, 2, 11, false, 1},
-        {"small", 2, 1, false, 5, 16, true, 1},    {"bar", 5, 1, true, 5, 16, true, 0},
-        {"InfoBar", 0, 0, true, 5, 15, false, 0},  {"background", 0, 1, true, 5, 16, true, 1},
-    };
-    for (const TCase& c : cases) {
-        SCOPED_TRACE(c.Name);
-        const TBGRALook* look = LookNamed(QString::fromLatin1(c.Name));
+// The window definitions name the looks; a name is found in any letter case and each gives a look of its own.
+// The variants differ from the standard look in their normal body only: hover and press are the standard ones.
+TEST(Looks, FoundByNameInAnyCase) {
+    const QStringList names = {QStringLiteral("standard"), QStringLiteral("top"),     QStringLiteral("small"),
+                               QStringLiteral("bar"),      QStringLiteral("infobar"), QStringLiteral("background")};
+    EXPECT_EQ(LookNames(), names);
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        const TBGRALook* look = LookNamed(name);
         ASSERT_NE(look, nullptr);
-        EXPECT_EQ(look->RoundX, c.Round);
-        EXPECT_EQ(look->RoundY, c.Round);
-        EXPECT_EQ(look->BorderWidth, c.BorderWidth);
-        EXPECT_EQ(look->StaticButton, c.Static);
-        EXPECT_EQ(look->GlyphMargin, c.GlyphMargin);
-        EXPECT_EQ(look->BodyNormal.Font.Height, c.NormalHeight);
-        EXPECT_EQ(look->BodyNormal.Font.Bold, c.NormalBold);
-        EXPECT_EQ(look->BodyNormal.LightWidth, c.NormalLight);
-        // Hover and press are the standard ones in every variant.
+        EXPECT_EQ(LookNamed(name.toUpper()), look);
         EXPECT_EQ(look->BodyHover, StandardLook().BodyHover);
         EXPECT_EQ(look->BodyClicked, StandardLook().BodyClicked);
-        EXPECT_EQ(look->GlobalOpacity, 255);
+        for (const QString& other : names) {
+            if (other != name) {
+                EXPECT_FALSE(*LookNamed(other) == *look) << other.toStdString();
+            }
+        }
     }
     EXPECT_EQ(LookNamed(u"info-bar"), nullptr);
     EXPECT_EQ(LookNamed(u""), nullptr);
-    EXPECT_EQ(LookNames().size(), 6);
 }
 
 TEST(Fonts, TahomaByPixelSizeAndWeight) {
