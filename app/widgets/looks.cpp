@@ -47,6 +47,14 @@ TBGRALook MakeStandard() {
     return look;
 }
 
+// The five section buttons are as wide as picture and caption at 13 pixels; a bold 16 caption would push
+// "Flash & Unity 3D" over its outline, so their resting caption is bold 14, still a step above the hover's 13.
+TBGRALook MakeSection() {
+    TBGRALook look = MakeStandard();
+    look.BodyNormal.Font = {14, true, Qt::black};
+    return look;
+}
+
 TBGRALook MakeTop() {
     TBGRALook look = MakeStandard();
     look.BodyNormal.Font = {11, false, Qt::black};
@@ -96,6 +104,11 @@ const TBGRALook& StandardLook() {
     return look;
 }
 
+const TBGRALook& SectionLook() {
+    static const TBGRALook look = MakeSection();
+    return look;
+}
+
 const TBGRALook& TopLook() {
     static const TBGRALook look = MakeTop();
     return look;
@@ -125,8 +138,9 @@ namespace {
 
 using LookGetter = const TBGRALook& (*)();
 
-const std::array<std::pair<const char*, LookGetter>, 6> kLooks{{
+const std::array<std::pair<const char*, LookGetter>, 7> kLooks{{
     {"standard", &StandardLook},
+    {"section", &SectionLook},
     {"top", &TopLook},
     {"small", &SmallLook},
     {"bar", &BarLook},

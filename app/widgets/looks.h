@@ -68,13 +68,14 @@ struct TBGRALook {
 };
 
 const TBGRALook& StandardLook();
+const TBGRALook& SectionLook();
 const TBGRALook& TopLook();
 const TBGRALook& SmallLook();
 const TBGRALook& BarLook();
 const TBGRALook& InfoBarLook();
 const TBGRALook& BackgroundLook();
 
-// The looks by the names the window definitions use: "standard", "top", "small", "bar", "infobar" and
+// The looks by the names the window definitions use: "standard", "section", "top", "small", "bar", "infobar" and
 // "background" (letter case ignored). Null for any other name.
 const TBGRALook* LookNamed(QStringView name);
 QStringList LookNames();

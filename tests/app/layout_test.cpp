@@ -1,6 +1,8 @@
 // Both windows at their designed size: every control's place, the hints, the image lists and the looks.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QEnterEvent>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -175,8 +177,8 @@ TEST_F(LayoutTest, ImageListsHoldOnePicturePerTopListEntry) {
 
 TEST_F(LayoutTest, ButtonsWearTheirLooks) {
     const std::pair<const char*, const char*> looks[] = {
-        {"SilverBar", "bar"},  {"InfoBar", "infobar"},       {"MostPopularItems", "top"}, {"InfoBtn4", "small"},
-        {"InfoBtn6", "small"}, {"GraphicsMenu", "standard"}, {"InfoBtn", "standard"},     {"CloseBtn", "standard"},
+        {"SilverBar", "bar"},  {"InfoBar", "infobar"},      {"MostPopularItems", "top"}, {"InfoBtn4", "small"},
+        {"InfoBtn6", "small"}, {"GraphicsMenu", "section"}, {"InfoBtn", "standard"},     {"CloseBtn", "standard"},
     };
     for (const auto& [name, look] : looks)
         EXPECT_EQ(form->findChild<TBGRAButton*>(QString::fromLatin1(name))->look(), QString::fromLatin1(look)) << name;
@@ -185,6 +187,54 @@ TEST_F(LayoutTest, ButtonsWearTheirLooks) {
     infoBox->Build();
     EXPECT_EQ(infoBox->Skin->look(), QStringLiteral("background"));
     EXPECT_TRUE(infoBox->Skin->staticButton());
+}
+
+// Puts a button in a visual state as the pointer would: over it for hover, pressed over it for clicked.
+void DriveTo(TBGRAButton& button, TBGRAButton::TState state) {
+    const QPointF at(button.width() / 2.0, button.height() / 2.0);
+    QEnterEvent enter(at, at, button.mapToGlobal(at));
+    if (state != TBGRAButton::TState::Normal)
+        QApplication::sendEvent(&button, &enter);
+    QMouseEvent press(QEvent::MouseButtonPress, at, button.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    if (state == TBGRAButton::TState::Clicked)
+        QApplication::sendEvent(&button, &press);
+    ASSERT_EQ(button.state(), state);
+}
+
+// In every state, a section button's picture and caption stay inside its outline and light line with room to
+// spare: the outer columns look exactly as those of an empty button of the same look, size and state.
+TEST_F(LayoutTest, SectionButtonsHoldTheirContentInEveryState) {
+    constexpr int edge = 4; // outline, light line and two pixels of margin
+    for (TBGRAButton* button :
+         {form->GraphicsMenu, form->MoviesBtn, form->CodeBtn, form->TemplatesBtn, form->FlashBtn}) {
+        for (auto state : {TBGRAButton::TState::Normal, TBGRAButton::TState::Hover, TBGRAButton::TState::Clicked}) {
+            SCOPED_TRACE(testing::Message()
+                         << button->objectName().toStdString() << " state " << static_cast<int>(state));
+            TBGRAButton empty;
+            empty.setLook(button->look());
+            empty.resize(button->size());
+            DriveTo(empty, state);
+            DriveTo(*button, state);
+            const QImage full = button->grab().toImage();
+            const QImage bare = empty.grab().toImage();
+            ASSERT_EQ(full.size(), bare.size());
+            const int round = button->settings().RoundY;
+            int differing = 0;
+            for (int y = round; y < full.height() - round; ++y) {
+                for (int x = 0; x < edge; ++x) {
+                    differing += full.pixel(x, y) != bare.pixel(x, y);
+                    differing += full.pixel(full.width() - 1 - x, y) != bare.pixel(full.width() - 1 - x, y);
+                }
+            }
+            EXPECT_EQ(differing, 0);
+            QMouseEvent release(QEvent::MouseButtonRelease, QPointF(-5, -5), button->mapToGlobal(QPointF(-5, -5)),
+                                Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(button, &release);
+            QEvent leave(QEvent::Leave);
+            QApplication::sendEvent(button, &leave);
+        }
+    }
 }
 
 TEST_F(LayoutTest, OnlyTheListAndTheSearchBoxTakeTheFocus) {

@@ -13,8 +13,9 @@
 // The window definitions name the looks; a name is found in any letter case and each gives a look of its own.
 // The variants differ from the standard look in their normal body only: hover and press are the standard ones.
 TEST(Looks, FoundByNameInAnyCase) {
-    const QStringList names = {QStringLiteral("standard"), QStringLiteral("top"),     QStringLiteral("small"),
-                               QStringLiteral("bar"),      QStringLiteral("infobar"), QStringLiteral("background")};
+    const QStringList names = {QStringLiteral("standard"),  QStringLiteral("section"), QStringLiteral("top"),
+                               QStringLiteral("small"),     QStringLiteral("bar"),     QStringLiteral("infobar"),
+                               QStringLiteral("background")};
     EXPECT_EQ(LookNames(), names);
     for (const QString& name : names) {
         SCOPED_TRACE(name.toStdString());
