@@ -127,6 +127,12 @@ void TIconDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
     const TCaption& caption =
         CaptionFor(index.data(Qt::DisplayRole).toString(), area.width(), option.font, option.palette, ratio);
     painter->drawPixmap(area.topLeft(), caption.Folded);
+    // The entry the arrow keys start from, while the list has the focus and this entry is not selected.
+    if (option.state.testFlag(QStyle::State_HasFocus)) {
+        painter->setPen(option.palette.color(QPalette::Highlight));
+        painter->drawRect(
+            QRect(area.topLeft(), caption.Folded.deviceIndependentSize().toSize()).adjusted(0, 0, -1, -1));
+    }
 }
 
 QRect TIconDelegate::PaintWholeCaption(QPainter* painter, const QRect& cell, const QString& caption, const QFont& font,

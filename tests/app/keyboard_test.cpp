@@ -128,6 +128,14 @@ protected:
         return picture.pixelColor(1, picture.height() / 2) == form->ItemsView->palette().color(QPalette::Highlight);
     }
 
+    // Whether the caption of the entry at a position is outlined as the one the arrow keys start from.
+    bool OutlineShown(int position) const {
+        const QImage picture = form->ItemsView->viewport()->grab().toImage();
+        const QRect cell = form->ItemsView->visualItemRect(form->ItemsView->item(position));
+        const QPoint corner = form->ItemsView->IconDelegate()->CaptionArea(cell).topLeft();
+        return picture.pixelColor(corner) == form->ItemsView->palette().color(QPalette::Highlight);
+    }
+
     TUrlRecorder urls;
     bool shown = false; // whether the armed check found its window
     TCatalogXML entriesWithoutAddresses;
@@ -247,10 +255,17 @@ TEST_F(KeyboardTest, KeysAndTheContextMenuDoWhatTheirMouseCounterpartsDo) {
              EXPECT_EQ(QApplication::focusWidget(), searchBox);
              EXPECT_FALSE(RingShown());
          }},
-        {"Tab in the search box", [&] { searchBox->setFocus(); }, [&] { Key(searchBox, Qt::Key_Tab); }, nothing,
+        {"Tab in the search box, the list freshly filled",
+         [&] {
+             Click(form->GraphicsMenu);
+             searchBox->setFocus();
+         },
+         [&] { Key(searchBox, Qt::Key_Tab); }, nothing,
          [&] {
              EXPECT_EQ(QApplication::focusWidget(), list);
              EXPECT_TRUE(RingShown());
+             EXPECT_TRUE(OutlineShown(0)) << "the entry the arrows start from";
+             EXPECT_FALSE(OutlineShown(1));
          }},
         {"Shift+Tab in the entry list", [&] { FocusList(0); }, [&] { Key(list, Qt::Key_Backtab, Qt::ShiftModifier); },
          nothing, [&] { EXPECT_EQ(QApplication::focusWidget(), searchBox); }},
