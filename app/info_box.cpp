@@ -3,6 +3,7 @@
 
 #include "pictures.h"
 #include "platform/open_url.h"
+#include "platform/screen.h"
 #include "settings.h"
 #include "widgets/fonts.h"
 
@@ -43,8 +44,22 @@ void TInfoBox::setVisible(bool visible) {
         Build();
         // Each showing starts afresh: the notice at its top, nothing selected.
         Memo1->moveCursor(QTextCursor::Start);
+        CentreOverOwner();
     }
     QDialog::setVisible(visible);
+}
+
+void TInfoBox::CentreOverOwner() {
+    // The toolkit's own centring allows for a title bar it guesses, and sets the box well above the middle.
+    const QWidget* owner = parentWidget();
+    if (!owner)
+        return;
+    // Client area over client area: the frames are the window manager's, and unknown before the box first shows.
+    const QRect area = owner->geometry();
+    QRect box(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2, width(),
+              height());
+    box.moveTopLeft(PlaceWithin(box, AvailableAreaAt(area.center())));
+    setGeometry(box);
 }
 
 TInfoBox::~TInfoBox() {

@@ -23,6 +23,9 @@ public:
     void CloseBtn1Click();
 
 private:
+    // Centres the box over the main window, whole on its screen.
+    void CentreOverOwner();
+
     bool m_built = false;
 };
 

@@ -325,6 +325,9 @@ void TMainForm::FormCreate() {
         setWindowState(windowState() | Qt::WindowMaximized);
     } else {
         setFixedSize(DesignedWidth, DesignedHeight);
+        // The designed place, unless part of the window would then lie off its screen.
+        const QRect designed(QPoint(DesignedLeft, DesignedTop), frameGeometry().size());
+        move(PlaceWithin(designed, AvailableAreaAt(designed.topLeft())));
     }
     ItemsDocument = LoadCatalog("Items");
     ExtraDocument = LoadCatalog("Extra");

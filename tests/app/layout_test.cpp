@@ -237,6 +237,18 @@ TEST_F(LayoutTest, SectionButtonsHoldTheirContentInEveryState) {
     }
 }
 
+// The about box opens centred over the main window, each time it is shown, wherever the window has gone.
+TEST_F(LayoutTest, AboutBoxOpensCentredOverTheMainWindow) {
+    for (const QPoint& place : {form->pos(), QPoint(100, 60)}) {
+        form->move(place);
+        infoBox->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(infoBox));
+        const QPoint offset = infoBox->geometry().center() - form->geometry().center();
+        EXPECT_LE(offset.manhattanLength(), 1) << offset.x() << "," << offset.y();
+        infoBox->hide();
+    }
+}
+
 TEST_F(LayoutTest, OnlyTheListAndTheSearchBoxTakeTheFocus) {
     for (QWidget* control : form->findChildren<QWidget*>()) {
         const bool focusable = control->focusPolicy() != Qt::NoFocus && control->isVisibleTo(form.get());

@@ -13,8 +13,9 @@ int main(int argc, char* argv[]) {
     TMainForm form;
     form.show();
     QTimer::singleShot(0, [&] {
-        std::printf("virtual=%d maximised=%d fixed=%d width=%d\n", VirtualScreenWidth(), form.isMaximized() ? 1 : 0,
-                    form.minimumSize() == form.maximumSize() ? 1 : 0, form.width());
+        std::printf("virtual=%d maximised=%d fixed=%d width=%d place=%d,%d\n", VirtualScreenWidth(),
+                    form.isMaximized() ? 1 : 0, form.minimumSize() == form.maximumSize() ? 1 : 0, form.width(),
+                    form.x(), form.y());
         QApplication::quit();
     });
     return QApplication::exec();
