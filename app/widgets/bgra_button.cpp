@@ -107,10 +107,9 @@ QPainterPath TopCap(const QRectF& rect, double rx, double ry, double cut) {
 }
 
 // Fills the line of the given width whose middle runs along the rounded rectangle `inset` inside the button, with
-// mitred corners where that rectangle has none. It is filled in three bands: the rounded top and bottom as the
-// ring between two caps, the straight sides between them as plain rectangles. Filled as one tall shape, the
-// toolkit would share the few pixels out among threads at far more cost than they are worth. The bands meet at
-// whole device pixels, so without a seam.
+// mitred corners where that rectangle has none: the rounded top and bottom as the ring between two caps, the
+// straight sides as rectangles, meeting at whole device pixels so without a seam.
+// In one piece, the toolkit would share each outline out among its painting threads, at more cost than drawing it.
 void FillRing(QPainter& painter, const QSize& size, double inset, double width, const TBGRALook& look,
               const QColor& colour) {
     const double w = size.width();
