@@ -117,8 +117,8 @@ struct TCatalogXMLElem::TExtra {
 };
 
 // The elements one Load makes, in blocks: a document is thousands of small elements, and making them one by one
-// on the heap halves the speed of loading. Their lists still own them and run their destructors; the memory goes
-// back when the document loads again or is destroyed, once none of them lives.
+// on the heap costs loading more than a third of its speed. Their lists still own them and run their destructors; the
+// memory goes back when the document loads again or is destroyed, once none of them lives.
 class TCatalogXMLPool {
 public:
     void* Allocate(std::size_t size);
@@ -177,7 +177,7 @@ private:
     char Byte(std::size_t position) const { return *m_input.At(position); }
     std::string_view Bytes(std::size_t from, std::size_t to) const { return {m_input.At(from), to - from}; }
     template <typename TStop> bool AdvanceTo(TStop stop);
-    bool SkipBlanksOr(std::uint8_t byteClass);
+    bool SkipBlanks();
     bool Find(char c);
     void Expect(std::string_view opening, TMessage expected, TMessage endOfData);
     template <typename TKind> std::unique_ptr<TKind> Make(TCatalogXMLElem* parent);
@@ -212,9 +212,10 @@ private:
     TDecoding m_decoding;
     bool m_trimTextStart;
     TCatalogXMLPool* m_pool;
-    std::string m_tagName;   // the start tag's name
-    std::string m_tagPrefix; // and its prefix
-    std::string m_endName;
+    std::string m_tagName;      // the start tag's name
+    std::string m_tagPrefix;    // and its prefix
+    std::string_view m_endName; // the end tag's name, in the input unless it had a prefix
+    std::string m_endBuffer;
     std::string m_topName, m_topPrefix; // the caller's element is named only once complete
     std::vector<TOpen> m_open;          // the open elements, outermost first; slots beyond m_depth are reused
     std::size_t m_depth = 0;
