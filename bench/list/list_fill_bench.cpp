@@ -10,9 +10,7 @@ namespace {
 
 TMainForm* Form = nullptr;
 
-// Out of line, so that the instructions of the measured fills alone can be counted:
-//   valgrind --tool=callgrind --toggle-collect='*MeasuredTopListFill*' list_fill_bench
-//       --benchmark_filter=TopListFill --benchmark_min_time=0.0001
+// Out of line, so that callgrind can count the instructions of the measured fills alone (the README shows how).
 [[gnu::noinline]] void MeasuredTopListFill() {
     Form->TopCodeClick();
 }
