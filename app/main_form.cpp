@@ -17,6 +17,7 @@
 #include "addresses.h"
 #include "catalogs.h"
 #include "info_box.h"
+#include "marketplaces.h"
 #include "pictures.h"
 #include "platform/open_url.h"
 #include "platform/resource_table.h"
@@ -36,11 +37,13 @@ namespace {
 
 // The catalogs are in the resource table before any window exists. Their bytes are constant-initialised, so this
 // is safe whatever order the modules are initialised in.
-const bool CatalogsRegistered = [] {
-    RegisterResource("Items", "XML", {ItemsCatalogText()});
-    RegisterResource("Extra", "XML", {ExtraCatalogText()});
-    return true;
-}();
+const bool CatalogsRegistered = (RegisterCatalogs(), true);
+
+// The image list of each marketplace, in the order of the marketplace table.
+constexpr std::array<std::unique_ptr<TBGRAImageList> TMainForm::*, Marketplaces.size()> MarketplaceImageLists{
+    &TMainForm::Activeden,     &TMainForm::Audiojungle, &TMainForm::Themeforest, &TMainForm::Videohive,
+    &TMainForm::Graphicsriver, &TMainForm::ThreeDOcean, &TMainForm::Codecanyon,  &TMainForm::Photodune,
+};
 
 // The page of the top lists; the others are the five sections.
 constexpr int TopItemsPage = 5;
@@ -73,7 +76,7 @@ std::unique_ptr<TCatalogXML> LoadCatalog(const char* name) {
     return document;
 }
 
-TCatalogXMLElem* RootChild(const TCatalogXML* document, const char* name) {
+TCatalogXMLElem* RootChild(const TCatalogXML* document, std::string_view name) {
     return document ? document->Root()->Items()->ItemNamed(name) : nullptr;
 }
 
@@ -128,7 +131,7 @@ TMainForm::~TMainForm() {
 }
 
 void TMainForm::ApplyPictures() {
-    setWindowIcon(PreparedIcon(u"window_icon"));
+    setWindowIcon(Picture(u"window_icon"));
     const std::pair<TBGRAButton*, const char16_t*> pictures[] = {
         {GraphicsMenu, u"graphics"},   {MoviesBtn, u"movies"},       {CodeBtn, u"code"},
         {TemplatesBtn, u"templates"},  {FlashBtn, u"flash"},         {InfoBar, u"info_light"},
@@ -137,27 +140,20 @@ void TMainForm::ApplyPictures() {
         {InfoBtn4, u"magnifier"},      {InfoBtn5, u"share_mail"},    {InfoBtn6, u"eraser"},
     };
     for (const auto& [button, name] : pictures)
-        button->setIcon(PreparedIcon(name));
+        button->setIcon(Picture(name));
 }
 
 void TMainForm::CreateImageLists() {
     Stars = std::make_unique<TBGRAImageList>(QStringLiteral("Stars"), QSize(32, 32));
-    Stars->Add(PreparedIcon(u"star"));
-    const std::array<std::pair<std::unique_ptr<TBGRAImageList>*, const char16_t*>, 8> marketplaces{{
-        {&Graphicsriver, u"Graphicsriver"},
-        {&Activeden, u"Activeden"},
-        {&Audiojungle, u"Audiojungle"},
-        {&ThreeDOcean, u"ThreeDOcean"},
-        {&Videohive, u"Videohive"},
-        {&Themeforest, u"Themeforest"},
-        {&Codecanyon, u"Codecanyon"},
-        {&Photodune, u"Photodune"},
-    }};
-    for (const auto& [list, name] : marketplaces) {
-        *list = std::make_unique<TBGRAImageList>(QString::fromUtf16(name), QSize(80, 80));
-        const int count = ThumbnailCount(name);
-        for (int i = 0; i < count; ++i)
-            (*list)->AddFile(ThumbnailPath(name, i));
+    Stars->Add(Picture(u"star"));
+    for (std::size_t i = 0; i < Marketplaces.size(); ++i) {
+        const std::string_view name = Marketplaces[i].ImageList;
+        auto list = std::make_unique<TBGRAImageList>(QString::fromLatin1(name.data(), std::ssize(name)),
+                                                     QSize(ThumbnailSide, ThumbnailSide));
+        const int count = ThumbnailCount(list->Name());
+        for (int picture = 0; picture < count; ++picture)
+            list->AddFile(ThumbnailPath(list->Name(), picture));
+        this->*MarketplaceImageLists[i] = std::move(list);
     }
 }
 
@@ -402,9 +398,10 @@ void TMainForm::ShowCategory(const char* category) {
     ShowCategoryItems();
 }
 
-void TMainForm::ShowTopList(TBGRAImageList* pictures, const char* topList) {
-    ItemsView->SetLargeImages(pictures);
-    CurrentTopList = RootChild(ExtraDocument.get(), topList);
+void TMainForm::ShowTopList(TMarket market) {
+    const auto row = static_cast<std::size_t>(market);
+    ItemsView->SetLargeImages((this->*MarketplaceImageLists[row]).get());
+    CurrentTopList = RootChild(ExtraDocument.get(), Marketplaces[row].TopList);
     ShowTopItems();
 }
 
@@ -577,28 +574,28 @@ void TMainForm::GFXButton16Click() {
     ShowCategory("More");
 }
 void TMainForm::TopFlashClick() {
-    ShowTopList(Activeden.get(), "Flash");
+    ShowTopList(TMarket::ActiveDen);
 }
 void TMainForm::TopAudioClick() {
-    ShowTopList(Audiojungle.get(), "Music");
+    ShowTopList(TMarket::AudioJungle);
 }
 void TMainForm::TopTemplatesClick() {
-    ShowTopList(Themeforest.get(), "Templates");
+    ShowTopList(TMarket::ThemeForest);
 }
 void TMainForm::TopFMVClick() {
-    ShowTopList(Videohive.get(), "Movies");
+    ShowTopList(TMarket::VideoHive);
 }
 void TMainForm::TopGFXClick() {
-    ShowTopList(Graphicsriver.get(), "Graphics");
+    ShowTopList(TMarket::GraphicRiver);
 }
 void TMainForm::Top3DClick() {
-    ShowTopList(ThreeDOcean.get(), "3DModels");
+    ShowTopList(TMarket::ThreeDOcean);
 }
 void TMainForm::TopCodeClick() {
-    ShowTopList(Codecanyon.get(), "Code");
+    ShowTopList(TMarket::CodeCanyon);
 }
 void TMainForm::TopPhotosClick() {
-    ShowTopList(Photodune.get(), "Photos");
+    ShowTopList(TMarket::PhotoDune);
 }
 
 void TMainForm::InfoBtn4Click() {

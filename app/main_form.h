@@ -3,6 +3,7 @@
 
 #include <QWidget>
 
+#include <cstddef>
 #include <memory>
 #include <string_view>
 #include <utility>
@@ -13,6 +14,7 @@
 class TBGRAImageList;
 class TCatalogXML;
 class TCatalogXMLElem;
+enum class TMarket : std::size_t;
 
 // The application's title, with its trailing blank; message boxes without a caption of their own bear it.
 inline constexpr char ApplicationTitle[] = "Trovella ";
@@ -128,7 +130,7 @@ private:
 
     void ShowSection(int page, const char* category);
     void ShowCategory(const char* category);
-    void ShowTopList(TBGRAImageList* pictures, const char* topList);
+    void ShowTopList(TMarket market);
 
     // Controls that keep their distance to the window's bottom edge, with that distance as designed.
     std::vector<std::pair<QWidget*, int>> m_bottomAnchored;

@@ -10,12 +10,7 @@ set(TROVELLA_ICON_SIZES 16 22 24 32 48 64 128 256)
 set(packaging_dir ${PROJECT_SOURCE_DIR}/packaging)
 set(packaging_build_dir ${PROJECT_BINARY_DIR}/packaging)
 
-# The icon bitmaps are drawn from the SVG at build time by a tool of our own.
-add_executable(trovella_icon_renderer ${packaging_dir}/icon_renderer.cpp)
-target_link_libraries(trovella_icon_renderer PRIVATE Qt6::Gui Qt6::Svg)
-set_target_properties(trovella_icon_renderer PROPERTIES AUTOMOC OFF AUTOUIC OFF)
-trovella_warnings(trovella_icon_renderer)
-
+# The icon bitmaps are drawn from the SVG at build time by tools/icons.
 set(TROVELLA_ICON_THEME_DIR ${packaging_build_dir}/hicolor)
 set(icon_pngs)
 foreach(size IN LISTS TROVELLA_ICON_SIZES)
@@ -125,8 +120,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION web)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The program loads no plugin beyond the platform plugins that come with the Qt GUI library: its pictures are
-# compiled in as pixels, so it needs neither Qt's SVG module nor its image plugins.
+# The program needs no plugin beyond the platform plugins that come with the Qt GUI library: its pictures are
+# compiled in as PNG files, which Qt reads itself, so it needs neither Qt's SVG module nor its image plugins.
 # xdg-open hands addresses to the browser; fonts-wine brings Tahoma's metrics (the program falls back to DejaVu Sans).
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, fonts-wine, fonts-dejavu-core")
 include(CPack)

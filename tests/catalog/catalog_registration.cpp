@@ -1,13 +1,8 @@
-// Registers the built-in catalogs from a static initialiser, before main, the way the program does.
+// The catalogs are registered from a static initialiser, before main, with the program's own registration.
 #include "catalogs.h"
-#include "platform/resource_table.h"
 
 namespace {
 
-[[maybe_unused]] const bool kCatalogsRegistered = [] {
-    RegisterResource("Items", "XML", {ItemsCatalogText()});
-    RegisterResource("Extra", "XML", {ExtraCatalogText()});
-    return true;
-}();
+[[maybe_unused]] const bool kCatalogsRegistered = (RegisterCatalogs(), true);
 
 } // namespace

@@ -1,0 +1,70 @@
+// The program's pictures and the top lists' thumbnails, drawn ahead by tools/pictures and compiled in as PNG files.
+#include "pictures.h"
+
+#include "marketplaces.h"
+
+#include <QBuffer>
+#include <QHash>
+#include <QImageReader>
+#include <QPixmap>
+#include <QResource>
+
+#include <algorithm>
+
+namespace {
+
+// QResource lists a folder's entries only for its subclasses.
+class TResourceFolder : public QResource {
+public:
+    using QResource::children;
+    using QResource::QResource;
+};
+
+// Naming the format and turning detection off keeps Qt from loading every image plugin to ask it about the data.
+QImage DecodePng(const QByteArray& bytes) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
+} // namespace
+
+QIcon Picture(QStringView name) {
+    const QString folder = QStringLiteral(":/pictures/") + name.toString();
+    QIcon icon;
+    for (const QString& file : TResourceFolder(folder).children()) {
+        const QImage image = DecodePng(QResource(folder + u'/' + file).uncompressedData());
+        if (!image.isNull())
+            icon.addPixmap(QPixmap::fromImage(image));
+    }
+    return icon;
+}
+
+int ThumbnailCount(QStringView imageList) {
+    const bool known = std::any_of(Marketplaces.begin(), Marketplaces.end(), [imageList](const TMarketplace& market) {
+        return imageList == QLatin1String(market.ImageList.data(), static_cast<qsizetype>(market.ImageList.size()));
+    });
+    if (!known)
+        return 0;
+    static QHash<QString, int> counts;
+    const QString name = imageList.toString();
+    auto found = counts.constFind(name);
+    if (found != counts.constEnd())
+        return *found;
+    // The maker numbers each list's pictures from 0 without a gap, each with its "@2x" twin. Counting the names in
+    // the resource tree reads none of the pictures' bytes, so a start-up that shows no thumbnail maps none of them.
+    const QStringList files = TResourceFolder(QStringLiteral(":/thumbnails/") + name).children();
+    const int count = static_cast<int>(
+        std::count_if(files.begin(), files.end(), [](const QString& file) { return !file.contains(u'@'); }));
+    counts.insert(name, count);
+    return count;
+}
+
+QString ThumbnailPath(QStringView imageList, int index) {
+    if (index < 0 || index >= ThumbnailCount(imageList))
+        return {};
+    return QStringLiteral(":/thumbnails/%1/%2.png").arg(imageList).arg(index);
+}

@@ -1,0 +1,21 @@
+// The program's pictures and the top lists' thumbnails, drawn ahead by tools/pictures and compiled in as PNG files.
+#pragma once
+
+#include <QIcon>
+#include <QString>
+#include <QStringView>
+
+// A picture the windows show, such as "star": its drawings at each size it is shown and at twice that size, for
+// dense screens. Null for a name that has none.
+QIcon Picture(QStringView name);
+
+// Side of a thumbnail in device-independent pixels.
+inline constexpr int ThumbnailSide = 80;
+
+// Number of thumbnails of an image list; 0 for a list that has none.
+int ThumbnailCount(QStringView imageList);
+
+// Resource path of thumbnail `index` of an image list, ":/thumbnails/<list>/<index>.png", with its twice-as-large
+// twin beside it ending in "@2x.png". The thumbnail at `index` belongs to the entry at the same position of the
+// list's top list. Empty when the list or the index is unknown.
+QString ThumbnailPath(QStringView imageList, int index);
