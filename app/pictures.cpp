@@ -1,11 +1,10 @@
-// The program's pictures and the top lists' thumbnails, drawn ahead by tools/pictures and compiled in as PNG files.
+// The program's pictures and the top lists' thumbnails, drawn ahead by tools/pictures and compiled in.
 #include "pictures.h"
 
 #include "marketplaces.h"
 
-#include <QBuffer>
 #include <QHash>
-#include <QImageReader>
+#include <QImage>
 #include <QPixmap>
 #include <QResource>
 
@@ -20,25 +19,20 @@ public:
     using QResource::QResource;
 };
 
-// Naming the format and turning detection off keeps Qt from loading every image plugin to ask it about the data.
-QImage DecodePng(const QByteArray& bytes) {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "png");
-    reader.setAutoDetectImageFormat(false);
-    return reader.read();
-}
-
 } // namespace
 
 QIcon Picture(QStringView name) {
     const QString folder = QStringLiteral(":/pictures/") + name.toString();
     QIcon icon;
     for (const QString& file : TResourceFolder(folder).children()) {
-        const QImage image = DecodePng(QResource(folder + u'/' + file).uncompressedData());
-        if (!image.isNull())
-            icon.addPixmap(QPixmap::fromImage(image));
+        // Pixels rather than PNG: decoding them at start-up cost about a tenth of a bare Qt window's first frame.
+        const QResource pixels(folder + u'/' + file);
+        const int side = QStringView(file).chopped(5).toInt();
+        if (side <= 0 || pixels.compressionAlgorithm() != QResource::NoCompression ||
+            pixels.size() != qint64(side) * side * 4)
+            continue;
+        const QImage image(pixels.data(), side, side, side * 4, QImage::Format_RGBA8888_Premultiplied);
+        icon.addPixmap(QPixmap::fromImage(image));
     }
     return icon;
 }

@@ -1,4 +1,4 @@
-// The program's pictures and the top lists' thumbnails, drawn ahead by tools/pictures and compiled in as PNG files.
+// The program's pictures and the top lists' thumbnails, drawn ahead by tools/pictures and compiled in.
 #pragma once
 
 #include <QIcon>
@@ -6,7 +6,7 @@
 #include <QStringView>
 
 // A picture the windows show, such as "star": its drawings at each size it is shown and at twice that size, for
-// dense screens. Null for a name that has none.
+// dense screens, shown straight from the program's data. Null for a name that has none.
 QIcon Picture(QStringView name);
 
 // Side of a thumbnail in device-independent pixels.

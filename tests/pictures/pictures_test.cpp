@@ -2,6 +2,7 @@
 #include "marketplaces.h"
 #include "pictures.h"
 
+#include <QFile>
 #include <QImage>
 #include <QPixmap>
 #include <gtest/gtest.h>
@@ -41,11 +42,16 @@ TEST(Pictures, HoldEachShownSizeAndTwiceIt) {
 // A picture shown at its size takes its own drawing, on plain and on dense screens, never a scaled neighbour.
 TEST(Pictures, ShownSizesUseTheirOwnDrawing) {
     const QIcon star = Picture(u"star");
-    for (const auto& [side, ratio, file] :
-         {std::tuple{24, 1.0, "24"}, std::tuple{24, 2.0, "48"}, std::tuple{32, 1.0, "32"}, std::tuple{32, 2.0, "64"}}) {
-        SCOPED_TRACE(file);
-        const QImage drawing(QStringLiteral(":/pictures/star/%1.png").arg(QLatin1String(file)));
-        ASSERT_FALSE(drawing.isNull());
+    for (const auto& [side, ratio, drawn] :
+         {std::tuple{24, 1.0, 24}, std::tuple{24, 2.0, 48}, std::tuple{32, 1.0, 32}, std::tuple{32, 2.0, 64}}) {
+        SCOPED_TRACE(drawn);
+        QFile file(QStringLiteral(":/pictures/star/%1.rgba").arg(drawn));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        ASSERT_EQ(bytes.size(), drawn * drawn * 4);
+        const QImage drawing(reinterpret_cast<const uchar*>(bytes.constData()), drawn, drawn, drawn * 4,
+                             QImage::Format_RGBA8888_Premultiplied);
+        ASSERT_TRUE(HasInk(drawing));
         const QPixmap pixmap = star.pixmap(QSize(side, side), ratio);
         EXPECT_EQ(pixmap.devicePixelRatio(), ratio);
         EXPECT_EQ(Premultiplied(pixmap.toImage()), Premultiplied(drawing));

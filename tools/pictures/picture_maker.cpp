@@ -5,9 +5,10 @@
 //                                                  left over; exits with 1 when any does
 //   trovella_picture_maker --list RESOURCES_DIR    one line per top-list entry: list, index, motif, caption, title
 //
-// The windows' pictures come from resources/pictures/svg/<name>.svg and go to pictures/png/<name>/<side>.png, at
-// each side they are shown and at twice it; the thumbnails come from the titles of the top lists in Extra.xml and
-// go to thumbnails/<image list>/<index>.png (80 × 80) and <index>@2x.png (160 × 160).
+// The windows' pictures come from resources/pictures/svg/<name>.svg and go to pictures/pixels/<name>/<side>.rgba,
+// at each side they are shown and at twice it, as premultiplied RGBA bytes row after row: the program shows them
+// without decoding anything. The thumbnails come from the titles of the top lists in Extra.xml and go to
+// thumbnails/<image list>/<index>.png (80 × 80) and <index>@2x.png (160 × 160).
 #include "drawing.h"
 #include "motifs.h"
 #include "thumbnail_painter.h"
@@ -35,15 +36,15 @@ const std::pair<const char*, std::vector<int>> kPictures[] = {
     {"maker_logo", {48}},
 };
 
-// The folders the maker owns: every PNG file in them is one it draws.
-const char* const kOwnedFolders[] = {"pictures/png", "thumbnails"};
+// The folders the maker owns: every file in them is one it draws.
+const char* const kOwnedFolders[] = {"pictures/pixels", "thumbnails"};
 
 int Fail(const QString& message) {
     std::fprintf(stderr, "trovella_picture_maker: %s\n", qPrintable(message));
     return 1;
 }
 
-// Every picture as PNG bytes, by its path below the resources folder.
+// Every picture as the bytes of its file, by its path below the resources folder.
 bool DrawAll(const QDir& resources, const QList<TopList>& lists, QMap<QString, QByteArray>* pictures) {
     for (const auto& [name, sides] : kPictures) {
         const QString svg = resources.filePath(QStringLiteral("pictures/svg/%1.svg").arg(name));
@@ -54,7 +55,9 @@ bool DrawAll(const QDir& resources, const QList<TopList>& lists, QMap<QString, Q
                     Fail(QStringLiteral("cannot render %1").arg(svg));
                     return false;
                 }
-                pictures->insert(QStringLiteral("pictures/png/%1/%2.png").arg(name).arg(side), PngBytes(image));
+                const QImage pixels = image.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+                pictures->insert(QStringLiteral("pictures/pixels/%1/%2.rgba").arg(name).arg(side),
+                                 QByteArray(reinterpret_cast<const char*>(pixels.constBits()), pixels.sizeInBytes()));
             }
         }
     }
@@ -67,23 +70,27 @@ bool DrawAll(const QDir& resources, const QList<TopList>& lists, QMap<QString, Q
     return true;
 }
 
-// The PNG files now in the maker's folders, by path below the resources folder.
+// The files now in the maker's folders, by path below the resources folder.
 QStringList ExistingPictures(const QDir& resources) {
     QStringList found;
     for (const char* folder : kOwnedFolders) {
-        QDirIterator it(resources.filePath(QLatin1String(folder)), {QStringLiteral("*.png")}, QDir::Files,
-                        QDirIterator::Subdirectories);
+        QDirIterator it(resources.filePath(QLatin1String(folder)), QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext())
             found.append(resources.relativeFilePath(it.next()));
     }
     return found;
 }
 
-// Pixels, not bytes, decide: another zlib may pack the same picture differently.
-bool SamePixels(const QByteArray& png, const QString& path) {
-    const QImage drawn = QImage::fromData(png, "PNG");
-    const QImage stored(path, "PNG");
-    return !stored.isNull() && stored.convertToFormat(drawn.format()) == drawn;
+// Pixels, not bytes, decide for a PNG file: another zlib may pack the same picture differently.
+bool SamePicture(const QByteArray& drawn, const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray stored = file.readAll();
+    if (!path.endsWith(QLatin1String(".png")))
+        return stored == drawn;
+    const QImage image = QImage::fromData(drawn, "PNG");
+    return QImage::fromData(stored, "PNG").convertToFormat(image.format()) == image;
 }
 
 int Check(const QDir& resources, const QMap<QString, QByteArray>& pictures) {
@@ -93,7 +100,7 @@ int Check(const QDir& resources, const QMap<QString, QByteArray>& pictures) {
         if (!QFile::exists(path)) {
             std::printf("missing %s\n", qPrintable(it.key()));
             ++problems;
-        } else if (!SamePixels(it.value(), path)) {
+        } else if (!SamePicture(it.value(), path)) {
             std::printf("differs %s\n", qPrintable(it.key()));
             ++problems;
         }
