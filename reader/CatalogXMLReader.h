@@ -117,7 +117,7 @@ struct TCatalogXMLElem::TExtra {
 };
 
 // The elements one Load makes, in blocks: a document is thousands of small elements, and making them one by one
-// on the heap costs loading more than a third of its speed. Their lists still own them and run their destructors; the
+// on the heap costs loading about a third of its speed. Their lists still own them and run their destructors; the
 // memory goes back when the document loads again or is destroyed, once none of them lives.
 class TCatalogXMLPool {
 public:
