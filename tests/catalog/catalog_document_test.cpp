@@ -8,6 +8,7 @@
 #include "catalog_lines.h"
 #include "catalog_tables.h"
 #include "catalogs.h"
+#include "marketplaces.h"
 #include "platform/resource_table.h"
 
 namespace {
@@ -142,6 +143,22 @@ TEST_F(CatalogDocuments, EveryListAButtonAsksForIsPresent) {
     // The two documents share two names, yet each finds its own list.
     EXPECT_EQ(s_items->Root()->Items()->ItemNamed("Flash")->Items()->Count(), 9);
     EXPECT_EQ(s_extra->Root()->Items()->ItemNamed("Flash")->Items()->Count(), 21);
+}
+
+// The marketplace table pairs each top list with its marketplace: every entry of the list must link there, or its
+// thumbnails would be drawn in another marketplace's colours and shown under another marketplace's button.
+TEST_F(CatalogDocuments, EachMarketplacesTopListLinksToThatMarketplace) {
+    for (const TMarketplace& market : Marketplaces) {
+        const TCatalogXMLElem* list = s_extra->Root()->Items()->ItemNamed(market.TopList);
+        ASSERT_NE(list, nullptr) << market.TopList;
+        ASSERT_GT(list->Items()->Count(), 0) << market.TopList;
+        for (int i = 0; i < list->Items()->Count(); ++i) {
+            const TCatalogXMLProp* address = list->Items()->Item(i)->Properties()->ItemNamed("URL");
+            ASSERT_NE(address, nullptr) << market.TopList << " " << i;
+            EXPECT_TRUE(address->Value().starts_with(std::string(market.Address) + "/"))
+                << market.TopList << " " << i << ": " << address->Value();
+        }
+    }
 }
 
 } // namespace
