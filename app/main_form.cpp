@@ -45,9 +45,6 @@ constexpr std::array<std::unique_ptr<TBGRAImageList> TMainForm::*, Marketplaces.
     &TMainForm::Graphicsriver, &TMainForm::ThreeDOcean, &TMainForm::Codecanyon,  &TMainForm::Photodune,
 };
 
-// The page of the top lists; the others are the five sections.
-constexpr int TopItemsPage = 5;
-
 // The client size the window is designed for; controls anchored to the bottom keep their distance to it.
 constexpr int DesignedHeight = 480;
 constexpr int DesignedWidth = 800;
@@ -327,7 +324,7 @@ void TMainForm::FormCreate() {
     }
     ItemsDocument = LoadCatalog("Items");
     ExtraDocument = LoadCatalog("Extra");
-    TheTabs->setCurrentIndex(4);
+    TheTabs->setCurrentWidget(GFXTab);
     InfoBar->setText(QStringLiteral("Pick a category and select sub-category..."));
     CurrentCategory = RootChild(ItemsDocument.get(), "Graphics");
     ShowCategoryItems();
@@ -349,7 +346,7 @@ const TCatalogXMLElem* TMainForm::SelectedEntry() const {
     QListWidgetItem* selected = ItemsView->currentItem();
     if (!selected || !selected->isSelected())
         return nullptr;
-    const TCatalogXMLElem* shown = TheTabs->currentIndex() == TopItemsPage ? CurrentTopList : CurrentCategory;
+    const TCatalogXMLElem* shown = TheTabs->currentWidget() == TopItemsTab ? CurrentTopList : CurrentCategory;
     return shown ? shown->Items()->Item(ItemsView->row(selected)) : nullptr;
 }
 
@@ -386,8 +383,8 @@ void TMainForm::FindShortcutActivated() {
     SearchBox->selectAll();
 }
 
-void TMainForm::ShowSection(int page, const char* category) {
-    TheTabs->setCurrentIndex(page);
+void TMainForm::ShowSection(QWidget* page, const char* category) {
+    TheTabs->setCurrentWidget(page);
     CurrentCategory = RootChild(ItemsDocument.get(), category);
     ItemsView->SetLargeImages(Stars.get());
     ShowCategoryItems();
@@ -406,23 +403,23 @@ void TMainForm::ShowTopList(TMarket market) {
 }
 
 void TMainForm::GraphicsMenuClick() {
-    ShowSection(4, "Graphics");
+    ShowSection(GFXTab, "Graphics");
 }
 void TMainForm::MoviesBtnClick() {
-    ShowSection(0, "AfterEffectsProjectFiles");
+    ShowSection(FMVTab, "AfterEffectsProjectFiles");
 }
 void TMainForm::CodeBtnClick() {
-    ShowSection(1, "PHPScripts");
+    ShowSection(CodeTab, "PHPScripts");
 }
 void TMainForm::TemplatesBtnClick() {
-    ShowSection(2, "WordPress");
+    ShowSection(TemplatesTab, "WordPress");
 }
 void TMainForm::FlashBtnClick() {
-    ShowSection(3, "Flash");
+    ShowSection(FlashTab, "Flash");
 }
 
 void TMainForm::MostPopularItemsClick() {
-    TheTabs->setCurrentIndex(TopItemsPage);
+    TheTabs->setCurrentWidget(TopItemsTab);
     TopFlashClick();
 }
 
@@ -599,20 +596,21 @@ void TMainForm::TopPhotosClick() {
 }
 
 void TMainForm::InfoBtn4Click() {
-    // The marketplace of each section page, in page order.
-    static constexpr std::array<std::string_view, TopItemsPage> searchedMarketplace{
-        Settings::VideoHiveURL, Settings::CodeCanyonURL, Settings::ThemeForestURL, Settings::ActiveDenURL,
-        Settings::GraphicRiverURL};
-    const int page = TheTabs->currentIndex();
-    if (page == TopItemsPage) {
+    if (TheTabs->currentWidget() == TopItemsTab) {
         QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(ApplicationTitle),
                         QStringLiteral("Ooops... can't search in mixed category."), QMessageBox::Ok, this);
         box.exec();
         return;
     }
-    if (page < 0 || page >= TopItemsPage)
-        return;
-    OpenURL(SearchAddress(searchedMarketplace[static_cast<std::size_t>(page)], SearchBox->text().toStdString()));
+    // The marketplace each section page searches.
+    const std::pair<const QWidget*, std::string_view> searchedMarketplace[] = {
+        {FMVTab, Settings::VideoHiveURL},         {CodeTab, Settings::CodeCanyonURL},
+        {TemplatesTab, Settings::ThemeForestURL}, {FlashTab, Settings::ActiveDenURL},
+        {GFXTab, Settings::GraphicRiverURL},
+    };
+    for (const auto& [page, marketplace] : searchedMarketplace)
+        if (TheTabs->currentWidget() == page)
+            OpenURL(SearchAddress(marketplace, SearchBox->text().toStdString()));
 }
 
 void TMainForm::InfoBtn6Click() {

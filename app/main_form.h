@@ -128,7 +128,7 @@ private:
     // The element of the selected entry, or nothing when no entry is selected.
     const TCatalogXMLElem* SelectedEntry() const;
 
-    void ShowSection(int page, const char* category);
+    void ShowSection(QWidget* page, const char* category);
     void ShowCategory(const char* category);
     void ShowTopList(TMarket market);
 
