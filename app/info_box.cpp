@@ -21,8 +21,7 @@ void TInfoBox::Build() {
         return;
     m_built = true;
     setupUi(this); // it resizes the box to the same fixed size
-    CloseBtn->setIcon(Picture(u"power"));
-    CloseBtn1->setIcon(Picture(u"maker_logo"));
+    ApplyPictures(this);
 
     Label1->setFont(TahomaFont(13, true));
     Label2->setFont(TahomaFont(12, false));

@@ -113,7 +113,7 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent) {
                         {SearchBox, 0}, {InfoBtn4, 0}, {Label2, 0},   {InfoBtn5, 0}, {InfoBtn6, 0}};
     for (auto& [control, distance] : m_bottomAnchored)
         distance = DesignedHeight - control->y();
-    ApplyPictures();
+    ApplyPictures(this);
     CreateImageLists();
     ApplyFonts();
     ItemsView->SetLargeImages(Stars.get());
@@ -127,22 +127,10 @@ TMainForm::~TMainForm() {
         MainForm = nullptr;
 }
 
-void TMainForm::ApplyPictures() {
-    setWindowIcon(Picture(u"window_icon"));
-    const std::pair<TBGRAButton*, const char16_t*> pictures[] = {
-        {GraphicsMenu, u"graphics"},   {MoviesBtn, u"movies"},       {CodeBtn, u"code"},
-        {TemplatesBtn, u"templates"},  {FlashBtn, u"flash"},         {InfoBar, u"info_light"},
-        {MostPopularItems, u"star"},   {InfoBtn, u"info_dark"},      {CloseBtn, u"power"},
-        {InfoBtn1, u"share_facebook"}, {InfoBtn2, u"share_twitter"}, {InfoBtn3, u"share_googleplus"},
-        {InfoBtn4, u"magnifier"},      {InfoBtn5, u"share_mail"},    {InfoBtn6, u"eraser"},
-    };
-    for (const auto& [button, name] : pictures)
-        button->setIcon(Picture(name));
-}
-
 void TMainForm::CreateImageLists() {
-    Stars = std::make_unique<TBGRAImageList>(QStringLiteral("Stars"), QSize(32, 32));
-    Stars->Add(Picture(u"star"));
+    // The category entries' one picture, at the side the window definition gives the entry list's pictures.
+    Stars = std::make_unique<TBGRAImageList>(QStringLiteral("Stars"), ItemsView->iconSize());
+    Stars->Add(Picture(ItemsView->property("picture").toString()));
     for (std::size_t i = 0; i < Marketplaces.size(); ++i) {
         const std::string_view name = Marketplaces[i].ImageList;
         auto list = std::make_unique<TBGRAImageList>(QString::fromLatin1(name.data(), std::ssize(name)),

@@ -119,7 +119,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void ApplyPictures();
     void CreateImageLists();
     void ApplyFonts();
     void ConnectHandlers();

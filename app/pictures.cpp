@@ -2,6 +2,7 @@
 #include "pictures.h"
 
 #include "marketplaces.h"
+#include "widgets/bgra_button.h"
 
 #include <QHash>
 #include <QImage>
@@ -35,6 +36,15 @@ QIcon Picture(QStringView name) {
         icon.addPixmap(QPixmap::fromImage(image));
     }
     return icon;
+}
+
+void ApplyPictures(QWidget* window) {
+    const auto named = [](const QObject* widget) { return widget->property("picture").toString(); };
+    if (const QString name = named(window); !name.isEmpty())
+        window->setWindowIcon(Picture(name));
+    for (TBGRAButton* button : window->findChildren<TBGRAButton*>())
+        if (const QString name = named(button); !name.isEmpty())
+            button->setIcon(Picture(name));
 }
 
 int ThumbnailCount(QStringView imageList) {

@@ -6,24 +6,19 @@ include(GNUInstallDirs)
 set(TROVELLA_APP_ID net.marlowdene.Trovella)
 set(TROVELLA_MAKER "Marlowdene Studio")
 set(TROVELLA_PROGRAM_SVG ${PROJECT_SOURCE_DIR}/resources/pictures/svg/program_icon.svg)
-set(TROVELLA_ICON_SIZES 16 22 24 32 48 64 128 256)
 set(packaging_dir ${PROJECT_SOURCE_DIR}/packaging)
 set(packaging_build_dir ${PROJECT_BINARY_DIR}/packaging)
 
-# The icon bitmaps are drawn from the SVG at build time by tools/icons.
-set(TROVELLA_ICON_THEME_DIR ${packaging_build_dir}/hicolor)
-set(icon_pngs)
-foreach(size IN LISTS TROVELLA_ICON_SIZES)
-    list(APPEND icon_pngs ${TROVELLA_ICON_THEME_DIR}/${size}x${size}/apps/${TROVELLA_APP_ID}.png)
+# The program icon as the picture maker drew it, resources/pictures/program_icon/<side>.png. Icon themes and
+# Windows' .ico take the sides up to 256; macOS's .icns takes every side it has a chunk type for.
+file(GLOB TROVELLA_ICON_PNGS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/resources/pictures/program_icon/*.png)
+set(TROVELLA_THEME_ICON_PNGS)
+foreach(png IN LISTS TROVELLA_ICON_PNGS)
+    get_filename_component(side ${png} NAME_WE)
+    if(side LESS_EQUAL 256)
+        list(APPEND TROVELLA_THEME_ICON_PNGS ${png})
+    endif()
 endforeach()
-add_custom_command(
-    OUTPUT ${icon_pngs}
-    COMMAND trovella_icon_renderer ${TROVELLA_PROGRAM_SVG} png ${TROVELLA_ICON_THEME_DIR} ${TROVELLA_APP_ID}
-            ${TROVELLA_ICON_SIZES}
-    DEPENDS trovella_icon_renderer ${TROVELLA_PROGRAM_SVG}
-    COMMENT "Drawing the program icon in the theme sizes"
-    VERBATIM)
-add_custom_target(trovella_icons ALL DEPENDS ${icon_pngs})
 
 # The program itself. A macOS bundle goes to the top of the install tree, everything else to bin.
 install(TARGETS trovella
@@ -36,9 +31,10 @@ if(UNIX AND NOT APPLE)
     install(FILES ${TROVELLA_PROGRAM_SVG}
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
         RENAME ${TROVELLA_APP_ID}.svg)
-    foreach(size IN LISTS TROVELLA_ICON_SIZES)
-        install(FILES ${TROVELLA_ICON_THEME_DIR}/${size}x${size}/apps/${TROVELLA_APP_ID}.png
-            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+    foreach(png IN LISTS TROVELLA_THEME_ICON_PNGS)
+        get_filename_component(side ${png} NAME_WE)
+        install(FILES ${png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${side}x${side}/apps
+            RENAME ${TROVELLA_APP_ID}.png)
     endforeach()
 
     # The manual page and the package's documents, compressed the way Debian wants them (no name, no time stamp,
@@ -67,9 +63,9 @@ if(WIN32)
     set(TROVELLA_ICO ${packaging_build_dir}/trovella.ico)
     add_custom_command(
         OUTPUT ${TROVELLA_ICO}
-        COMMAND trovella_icon_renderer ${TROVELLA_PROGRAM_SVG} ico ${TROVELLA_ICO}
-        DEPENDS trovella_icon_renderer ${TROVELLA_PROGRAM_SVG}
-        COMMENT "Drawing the program icon for Windows"
+        COMMAND trovella_picture_packer ico ${TROVELLA_ICO} ${TROVELLA_THEME_ICON_PNGS}
+        DEPENDS trovella_picture_packer ${TROVELLA_THEME_ICON_PNGS}
+        COMMENT "Packing the program icon for Windows"
         VERBATIM)
     configure_file(${packaging_dir}/trovella.rc.in ${packaging_build_dir}/trovella.rc @ONLY)
     set_source_files_properties(${packaging_build_dir}/trovella.rc PROPERTIES OBJECT_DEPENDS ${TROVELLA_ICO})
@@ -81,9 +77,9 @@ if(APPLE)
     set(TROVELLA_ICNS ${packaging_build_dir}/trovella.icns)
     add_custom_command(
         OUTPUT ${TROVELLA_ICNS}
-        COMMAND trovella_icon_renderer ${TROVELLA_PROGRAM_SVG} icns ${TROVELLA_ICNS}
-        DEPENDS trovella_icon_renderer ${TROVELLA_PROGRAM_SVG}
-        COMMENT "Drawing the program icon for macOS"
+        COMMAND trovella_picture_packer icns ${TROVELLA_ICNS} ${TROVELLA_ICON_PNGS}
+        DEPENDS trovella_picture_packer ${TROVELLA_ICON_PNGS}
+        COMMENT "Packing the program icon for macOS"
         VERBATIM)
     set_source_files_properties(${TROVELLA_ICNS} PROPERTIES MACOSX_PACKAGE_LOCATION Resources)
     target_sources(trovella PRIVATE ${TROVELLA_ICNS})
@@ -120,8 +116,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION web)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The program needs no plugin beyond the platform plugins that come with the Qt GUI library: its pictures are
-# compiled in as PNG files, which Qt reads itself, so it needs neither Qt's SVG module nor its image plugins.
+# The program needs no plugin beyond the platform plugins that come with the Qt GUI library: the windows' pictures
+# are compiled in as pixels and the thumbnails as PNG files, which Qt reads itself, so it needs neither Qt's SVG
+# module nor its image plugins.
 # xdg-open hands addresses to the browser; fonts-wine brings Tahoma's metrics (the program falls back to DejaVu Sans).
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, fonts-wine, fonts-dejavu-core")
 include(CPack)

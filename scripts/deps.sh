@@ -5,10 +5,11 @@ set -euo pipefail
 
 run_packages=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 libgl-dev
+    qt6-base-dev qt6-base-dev-tools libgl-dev
     fonts-wine fonts-dejavu-core
 )
 test_packages=(
+    qt6-svg-dev libqt6svg6
     libgtest-dev libgmock-dev libbenchmark-dev
     libpugixml-dev libtinyxml2-dev libxml2-dev libexpat1-dev
     clang libclang-rt-14-dev

@@ -1,7 +1,10 @@
 // The windows' pictures and the top lists' thumbnails, as the program reaches them.
+#include "info_box.h"
+#include "main_form.h"
 #include "marketplaces.h"
 #include "pictures.h"
 
+#include <QAbstractButton>
 #include <QFile>
 #include <QImage>
 #include <QPixmap>
@@ -55,6 +58,40 @@ TEST(Pictures, ShownSizesUseTheirOwnDrawing) {
         const QPixmap pixmap = star.pixmap(QSize(side, side), ratio);
         EXPECT_EQ(pixmap.devicePixelRatio(), ratio);
         EXPECT_EQ(Premultiplied(pixmap.toImage()), Premultiplied(drawing));
+    }
+}
+
+// Every widget of both windows whose definition names a picture shows that picture's own drawing, as the maker drew
+// it, at the side the definition gives as its icon size and at twice it: an icon size that drifted from the
+// drawings, or pixels that went wrong on their way into the program, fail here.
+TEST(Pictures, WindowsShowTheirPicturesAtTheirDefinitionsIconSizes) {
+    TMainForm form;
+    TInfoBox box(&form);
+    box.show(); // the box makes its controls by the time it shows
+    box.hide();
+    for (QWidget* window : {static_cast<QWidget*>(&form), static_cast<QWidget*>(&box)}) {
+        QList<QWidget*> widgets = window->findChildren<QWidget*>();
+        widgets.prepend(window);
+        int named = 0;
+        for (const QWidget* widget : widgets) {
+            const QString name = widget->property("picture").toString();
+            if (name.isEmpty())
+                continue;
+            ++named;
+            SCOPED_TRACE(qPrintable(widget->objectName() + u' ' + name));
+            const QSize size = widget->property("iconSize").toSize();
+            const auto* button = qobject_cast<const QAbstractButton*>(widget);
+            const QIcon shown = button ? button->icon() : widget == window ? widget->windowIcon() : Picture(name);
+            for (const int ratio : {1, 2}) {
+                const QString file = QStringLiteral(SOURCE_DIR "/resources/pictures/windows/%1/%2.png")
+                                         .arg(name)
+                                         .arg(size.width() * ratio);
+                const QImage drawn(file);
+                ASSERT_FALSE(drawn.isNull()) << "shown at " << size.width() << " but not drawn at that side";
+                EXPECT_EQ(Premultiplied(shown.pixmap(size, ratio).toImage()), Premultiplied(drawn)) << ratio;
+            }
+        }
+        EXPECT_GT(named, 0) << window->objectName().toStdString();
     }
 }
 

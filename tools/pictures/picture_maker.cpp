@@ -1,16 +1,24 @@
-// Trovella's picture maker: draws the pictures the windows show and the top lists' thumbnails into resources/,
-// where the build packs them into the program as they are.
-//   trovella_picture_maker RESOURCES_DIR           draws every picture; files that would not change stay untouched
-//   trovella_picture_maker --check RESOURCES_DIR   draws every picture and says which files differ, lack or are
-//                                                  left over; exits with 1 when any does
-//   trovella_picture_maker --list RESOURCES_DIR    one line per top-list entry: list, index, motif, caption, title
+// Trovella's picture maker: draws every picture of the program into resources/ as PNG files, and records in
+// resources/pictures/manifest.txt what it drew them from and what it wrote.
+//   trovella_picture_maker SOURCE_DIR           draws every picture; files whose pixels would not change stay
+//                                               untouched
+//   trovella_picture_maker --check SOURCE_DIR   compares the manifest with the inputs and the files, without
+//                                               drawing; says what changed and exits with 1 when anything did
+//   trovella_picture_maker --list SOURCE_DIR    one line per top-list entry: list, index, motif, caption, title
+// SOURCE_DIR is the repository's top folder.
 //
-// The windows' pictures come from resources/pictures/svg/<name>.svg and go to pictures/pixels/<name>/<side>.rgba,
-// at each side they are shown and at twice it, as premultiplied RGBA bytes row after row: the program shows them
-// without decoding anything. The thumbnails come from the titles of the top lists in Extra.xml and go to
-// thumbnails/<image list>/<index>.png (80 × 80) and <index>@2x.png (160 × 160).
+// What it draws:
+// - the windows' pictures, from resources/pictures/svg/<name>.svg to resources/pictures/windows/<name>/<side>.png,
+//   at each side a window definition (resources/*.ui) shows them and at twice it, for dense screens;
+// - the program icon, from resources/pictures/svg/program_icon.svg to resources/pictures/program_icon/<side>.png;
+// - the thumbnails, from the titles of the top lists in resources/Extra.xml to
+//   resources/thumbnails/<image list>/<index>.png (80 × 80) and <index>@2x.png (160 × 160).
+// The build packs these files into the program and its packages as they are; it draws nothing.
 #include "drawing.h"
+#include "manifest.h"
+#include "marketplaces.h"
 #include "motifs.h"
+#include "shown_pictures.h"
 #include "thumbnail_painter.h"
 #include "top_lists.h"
 
@@ -22,111 +30,171 @@
 #include <QMap>
 
 #include <cstdio>
-#include <utility>
-#include <vector>
 
 namespace {
 
-// Every picture the windows show, with the sides at which they show it.
-const std::pair<const char*, std::vector<int>> kPictures[] = {
-    {"window_icon", {16}},      {"graphics", {48}},   {"movies", {48}},         {"code", {48}},
-    {"templates", {48}},        {"flash", {48}},      {"star", {24, 32}},       {"info_light", {16}},
-    {"info_dark", {24}},        {"power", {24}},      {"share_facebook", {32}}, {"share_twitter", {32}},
-    {"share_googleplus", {32}}, {"share_mail", {32}}, {"magnifier", {16}},      {"eraser", {16}},
-    {"maker_logo", {48}},
-};
+// The program icon's sides: desktops' icon themes and Windows' .ico take those up to 256, macOS's .icns those
+// from 16 to 1024 that it has a chunk type for.
+const int kProgramIconSides[] = {16, 22, 24, 32, 48, 64, 128, 256, 512, 1024};
 
 // The folders the maker owns: every file in them is one it draws.
-const char* const kOwnedFolders[] = {"pictures/pixels", "thumbnails"};
+const char kWindowPictures[] = "resources/pictures/windows";
+const char kProgramIcon[] = "resources/pictures/program_icon";
+const char kThumbnails[] = "resources/thumbnails";
+const char* const kOwnedFolders[] = {kWindowPictures, kProgramIcon, kThumbnails};
+const char kManifest[] = "resources/pictures/manifest.txt";
+const char kDrawings[] = "resources/pictures/svg";
+
+// The names under which the manifest keeps what the maker reads out of other files.
+const char kShownInput[] = "<pictures shown by resources/*.ui>";
+const char kTopListsInput[] = "<top lists of resources/Extra.xml, marketplace colours>";
 
 int Fail(const QString& message) {
     std::fprintf(stderr, "trovella_picture_maker: %s\n", qPrintable(message));
     return 1;
 }
 
-// Every picture as the bytes of its file, by its path below the resources folder.
-bool DrawAll(const QDir& resources, const QList<TopList>& lists, QMap<QString, QByteArray>* pictures) {
-    for (const auto& [name, sides] : kPictures) {
-        const QString svg = resources.filePath(QStringLiteral("pictures/svg/%1.svg").arg(name));
-        for (const int shown : sides) {
-            for (const int side : {shown, 2 * shown}) {
-                const QImage image = RenderSvg(svg, side);
-                if (image.isNull()) {
-                    Fail(QStringLiteral("cannot render %1").arg(svg));
-                    return false;
-                }
-                const QImage pixels = image.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
-                pictures->insert(QStringLiteral("pictures/pixels/%1/%2.rgba").arg(name).arg(side),
-                                 QByteArray(reinterpret_cast<const char*>(pixels.constBits()), pixels.sizeInBytes()));
-            }
-        }
-    }
-    for (const TopList& list : lists)
-        for (int i = 0; i < list.titles.size(); ++i)
-            for (const int scale : {1, 2})
-                pictures->insert(
-                    QStringLiteral("thumbnails/%1/%2%3.png").arg(list.imageList).arg(i).arg(scale == 2 ? "@2x" : ""),
-                    PngBytes(PaintThumbnail(ThumbnailItem{list.imageList, list.titles[i], i}, scale)));
-    return true;
+QByteArray ReadFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// The files now in the maker's folders, by path below the resources folder.
-QStringList ExistingPictures(const QDir& resources) {
+// Paths below `root` of the files in `folder`, and in its subfolders when `deep`, that pass the name filter.
+QStringList FilesIn(const QDir& root, const QString& folder, const QStringList& filter, bool deep) {
     QStringList found;
-    for (const char* folder : kOwnedFolders) {
-        QDirIterator it(resources.filePath(QLatin1String(folder)), QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext())
-            found.append(resources.relativeFilePath(it.next()));
-    }
+    QDirIterator it(root.filePath(folder), filter, QDir::Files,
+                    deep ? QDirIterator::Subdirectories : QDirIterator::NoIteratorFlags);
+    while (it.hasNext())
+        found.append(root.relativeFilePath(it.next()));
     return found;
 }
 
-// Pixels, not bytes, decide for a PNG file: another zlib may pack the same picture differently.
-bool SamePicture(const QByteArray& drawn, const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+// What the maker draws from: the window definitions' pictures with their sides, the top lists.
+struct TSources {
+    QMap<QString, QList<int>> shown;
+    QList<TopList> lists;
+};
+
+bool ReadSources(const QDir& root, TSources* sources, QString* error) {
+    QStringList definitions;
+    for (const QString& path : FilesIn(root, QStringLiteral("resources"), {QStringLiteral("*.ui")}, false))
+        definitions.append(root.filePath(path));
+    if (!ReadShownPictures(definitions, &sources->shown, error))
         return false;
-    const QByteArray stored = file.readAll();
-    if (!path.endsWith(QLatin1String(".png")))
-        return stored == drawn;
+    const QString catalog = root.filePath(QStringLiteral("resources/Extra.xml"));
+    const QByteArray text = ReadFile(catalog);
+    if (!ReadTopLists({text.constData(), static_cast<std::size_t>(text.size())}, &sources->lists, error)) {
+        *error = QStringLiteral("%1: %2").arg(catalog, *error);
+        return false;
+    }
+    return true;
+}
+
+// The inputs' digests: the drawings and the maker's own files byte for byte, and of the window definitions and
+// the catalog only what the maker reads from them, so that other changes to those files leave the pictures current.
+QMap<QString, QByteArray> InputDigests(const QDir& root, const TSources& sources) {
+    QMap<QString, QByteArray> digests;
+    const QStringList files = FilesIn(root, QLatin1String(kDrawings), {QStringLiteral("*.svg")}, false) +
+                              FilesIn(root, QStringLiteral("tools/pictures"), {}, true);
+    for (const QString& path : files)
+        digests.insert(path, TextDigest(ReadFile(root.filePath(path))));
+    QByteArray shown;
+    for (auto it = sources.shown.constBegin(); it != sources.shown.constEnd(); ++it) {
+        shown += it.key().toUtf8();
+        for (const int side : it.value())
+            shown += ' ' + QByteArray::number(side);
+        shown += '\n';
+    }
+    digests.insert(QLatin1String(kShownInput), Digest(shown));
+    QByteArray lists;
+    for (const TMarketplace& market : Marketplaces)
+        lists += QByteArray(market.ImageList.data(), std::ssize(market.ImageList)) + ' ' +
+                 QByteArray::number(market.Accent, 16) + ' ' + QByteArray::number(market.HueStart) + '\n';
+    for (const TopList& list : sources.lists)
+        lists += (list.imageList + u'\n' + list.titles.join(u'\n') + u'\n').toUtf8();
+    digests.insert(QLatin1String(kTopListsInput), Digest(lists));
+    return digests;
+}
+
+// The digests of the files now in the maker's folders.
+QMap<QString, QByteArray> OutputDigests(const QDir& root) {
+    QMap<QString, QByteArray> digests;
+    for (const char* folder : kOwnedFolders)
+        for (const QString& path : FilesIn(root, QLatin1String(folder), {}, true))
+            digests.insert(path, Digest(ReadFile(root.filePath(path))));
+    return digests;
+}
+
+// Every picture as the bytes of its PNG file, by its path below the source folder.
+bool DrawAll(const QDir& root, const TSources& sources, QMap<QString, QByteArray>* pictures) {
+    const auto draw = [&](const QString& name, int side, const QString& path) {
+        const QString svg = root.filePath(QStringLiteral("%1/%2.svg").arg(QLatin1String(kDrawings), name));
+        const QImage image = RenderSvg(svg, side);
+        if (image.isNull()) {
+            Fail(QStringLiteral("cannot draw %1").arg(svg));
+            return false;
+        }
+        pictures->insert(path, PngBytes(image));
+        return true;
+    };
+    for (auto it = sources.shown.constBegin(); it != sources.shown.constEnd(); ++it)
+        for (const int shown : it.value())
+            for (const int side : {shown, 2 * shown})
+                if (!draw(it.key(), side, QStringLiteral("%1/%2/%3.png").arg(kWindowPictures, it.key()).arg(side)))
+                    return false;
+    for (const int side : kProgramIconSides)
+        if (!draw(QStringLiteral("program_icon"), side, QStringLiteral("%1/%2.png").arg(kProgramIcon).arg(side)))
+            return false;
+    for (const TopList& list : sources.lists)
+        for (int i = 0; i < list.titles.size(); ++i)
+            for (const int scale : {1, 2})
+                pictures->insert(QStringLiteral("%1/%2/%3%4.png")
+                                     .arg(kThumbnails, list.imageList)
+                                     .arg(i)
+                                     .arg(scale == 2 ? "@2x" : ""),
+                                 PngBytes(PaintThumbnail(ThumbnailItem{list.imageList, list.titles[i], i}, scale)));
+    return true;
+}
+
+// Pixels, not bytes, decide whether a PNG file must be written again: another zlib may pack the same picture
+// differently, and the manifest records the bytes that are kept.
+bool SamePicture(const QByteArray& drawn, const QString& path) {
+    const QByteArray stored = ReadFile(path);
+    if (stored == drawn)
+        return true;
     const QImage image = QImage::fromData(drawn, "PNG");
-    return QImage::fromData(stored, "PNG").convertToFormat(image.format()) == image;
+    const QImage kept = QImage::fromData(stored, "PNG");
+    return !kept.isNull() && kept.convertToFormat(image.format()) == image;
 }
 
-int Check(const QDir& resources, const QMap<QString, QByteArray>& pictures) {
-    int problems = 0;
-    for (auto it = pictures.constBegin(); it != pictures.constEnd(); ++it) {
-        const QString path = resources.filePath(it.key());
-        if (!QFile::exists(path)) {
-            std::printf("missing %s\n", qPrintable(it.key()));
-            ++problems;
-        } else if (!SamePicture(it.value(), path)) {
-            std::printf("differs %s\n", qPrintable(it.key()));
-            ++problems;
-        }
-    }
-    for (const QString& existing : ExistingPictures(resources)) {
-        if (!pictures.contains(existing)) {
-            std::printf("left over %s\n", qPrintable(existing));
-            ++problems;
-        }
-    }
-    if (problems > 0)
-        std::printf("%d of the pictures in %s are stale: run trovella_picture_maker %s\n", problems,
-                    qPrintable(resources.path()), qPrintable(resources.path()));
-    return problems > 0 ? 1 : 0;
+int Check(const QDir& root, const QMap<QString, QByteArray>& inputs) {
+    TManifest recorded;
+    if (!ParseManifest(ReadFile(root.filePath(QLatin1String(kManifest))), &recorded))
+        return Fail(QStringLiteral("%1 cannot be read").arg(kManifest));
+    const QStringList differences = Differences(recorded, {inputs, OutputDigests(root)});
+    for (const QString& line : differences)
+        std::printf("%s\n", qPrintable(line));
+    if (differences.isEmpty())
+        return 0;
+    std::printf("The pictures are stale: run trovella_picture_maker %s\n", qPrintable(root.path()));
+    return 1;
 }
 
-int Write(const QDir& resources, const QMap<QString, QByteArray>& pictures) {
-    for (const QString& existing : ExistingPictures(resources))
-        if (!pictures.contains(existing) && !QFile::remove(resources.filePath(existing)))
-            return Fail(QStringLiteral("cannot remove %1").arg(resources.filePath(existing)));
+int Write(const QDir& root, const TSources& sources, const QMap<QString, QByteArray>& inputs) {
+    QMap<QString, QByteArray> pictures;
+    if (!DrawAll(root, sources, &pictures))
+        return 1;
+    for (const QString& existing : OutputDigests(root).keys())
+        if (!pictures.contains(existing) && !QFile::remove(root.filePath(existing)))
+            return Fail(QStringLiteral("cannot remove %1").arg(root.filePath(existing)));
     for (auto it = pictures.constBegin(); it != pictures.constEnd(); ++it) {
-        const QString path = resources.filePath(it.key());
+        const QString path = root.filePath(it.key());
+        if (SamePicture(it.value(), path))
+            continue;
         if (!QDir().mkpath(QFileInfo(path).path()) || !WriteFile(path, it.value()))
             return 1;
     }
-    return 0;
+    return WriteFile(root.filePath(QLatin1String(kManifest)), ManifestText({inputs, OutputDigests(root)})) ? 0 : 1;
 }
 
 int List(const QList<TopList>& lists) {
@@ -148,22 +216,15 @@ int main(int argc, char** argv) {
     const QStringList args = app.arguments();
     const QString mode = args.size() == 3 ? args[1] : QString();
     if ((args.size() != 2 && args.size() != 3) || (args.size() == 3 && mode != "--check" && mode != "--list"))
-        return Fail(QStringLiteral("usage: trovella_picture_maker [--check | --list] RESOURCES_DIR"));
-    const QDir resources(QFileInfo(args.back()).absoluteFilePath());
+        return Fail(QStringLiteral("usage: trovella_picture_maker [--check | --list] SOURCE_DIR"));
+    const QDir root(QFileInfo(args.back()).absoluteFilePath());
 
-    QFile catalog(resources.filePath(QStringLiteral("Extra.xml")));
-    if (!catalog.open(QIODevice::ReadOnly))
-        return Fail(QStringLiteral("cannot read %1").arg(catalog.fileName()));
-    const QByteArray text = catalog.readAll();
-    QList<TopList> lists;
+    TSources sources;
     QString error;
-    if (!ReadTopLists({text.constData(), static_cast<std::size_t>(text.size())}, &lists, &error))
-        return Fail(QStringLiteral("%1: %2").arg(catalog.fileName(), error));
+    if (!ReadSources(root, &sources, &error))
+        return Fail(error);
     if (mode == "--list")
-        return List(lists);
-
-    QMap<QString, QByteArray> pictures;
-    if (!DrawAll(resources, lists, &pictures))
-        return 1;
-    return mode == "--check" ? Check(resources, pictures) : Write(resources, pictures);
+        return List(sources.lists);
+    const QMap<QString, QByteArray> inputs = InputDigests(root, sources);
+    return mode == "--check" ? Check(root, inputs) : Write(root, sources, inputs);
 }

@@ -1,6 +1,7 @@
-// The program icon's bitmaps: the theme PNGs drawn at build time, and the .ico and .icns containers the renderer
-// writes for Windows and macOS builds.
+// The program icon's bitmaps: the PNG files the picture maker drew, which the icon theme takes as they are, and the
+// .ico and .icns containers the packer makes of them for Windows and macOS builds.
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -17,6 +18,27 @@
 namespace {
 
 const int kThemeSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+
+QString IconPng(int side) {
+    return QStringLiteral(ICON_PNG_DIR "/%1.png").arg(side);
+}
+
+// The drawn sides of the program icon, smallest first.
+std::vector<int> DrawnSides() {
+    std::vector<int> sides;
+    for (const QString& file : QDir(QStringLiteral(ICON_PNG_DIR)).entryList({QStringLiteral("*.png")}, QDir::Files))
+        sides.push_back(file.chopped(4).toInt());
+    std::sort(sides.begin(), sides.end());
+    return sides;
+}
+
+QStringList Pngs(const std::vector<int>& sides, int largest) {
+    QStringList files;
+    for (const int side : sides)
+        if (side <= largest)
+            files.append(IconPng(side));
+    return files;
+}
 
 QByteArray ReadAll(const QString& path) {
     QFile file(path);
@@ -39,10 +61,10 @@ quint32 BE32(const QByteArray& bytes, qsizetype at) {
     return value;
 }
 
-// Runs the renderer; returns its exit code (-1 when it could not run or crashed).
-int Render(const QStringList& args) {
+// Runs the packer; returns its exit code (-1 when it could not run or crashed).
+int Pack(const QStringList& args) {
     QProcess process;
-    process.start(QStringLiteral(ICON_RENDERER), args);
+    process.start(QStringLiteral(PICTURE_PACKER), args);
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) {
         return -1;
     }
@@ -61,17 +83,19 @@ void ExpectTile(const QImage& image, int size, const std::string& what) {
     }
 }
 
-TEST(IconRender, ThemePngsAreTheTileAtTheirSize) {
-    for (const int size : kThemeSizes) {
-        const QString path = QStringLiteral(ICON_THEME_DIR "/%1x%1/apps/" APP_ID ".png").arg(size);
-        ExpectTile(QImage(path), size, path.toStdString());
-    }
+TEST(IconPack, DrawnPngsAreTheTileAtTheirSize) {
+    const std::vector<int> sides = DrawnSides();
+    for (const int size : kThemeSizes)
+        EXPECT_NE(std::find(sides.begin(), sides.end(), size), sides.end())
+            << "no " << size << " px icon for the theme";
+    for (const int size : sides)
+        ExpectTile(QImage(IconPng(size)), size, IconPng(size).toStdString());
 }
 
-TEST(IconRender, IcoDirectoryPointsAtPngImagesOfTheDeclaredSizes) {
+TEST(IconPack, IcoDirectoryPointsAtPngImagesOfTheDeclaredSizes) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("trovella.ico"));
-    ASSERT_EQ(Render({QStringLiteral(ICON_SVG), QStringLiteral("ico"), path}), 0);
+    ASSERT_EQ(Pack(QStringList{QStringLiteral("ico"), path} + Pngs(DrawnSides(), 256)), 0);
     const QByteArray ico = ReadAll(path);
     ASSERT_GE(ico.size(), 6);
     EXPECT_EQ(LE(ico, 0, 2), 0u);
@@ -100,10 +124,10 @@ TEST(IconRender, IcoDirectoryPointsAtPngImagesOfTheDeclaredSizes) {
     }
 }
 
-TEST(IconRender, IcnsChunksCarryPngImagesOfTheirTypesSize) {
+TEST(IconPack, IcnsChunksCarryPngImagesOfTheirTypesSize) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("trovella.icns"));
-    ASSERT_EQ(Render({QStringLiteral(ICON_SVG), QStringLiteral("icns"), path}), 0);
+    ASSERT_EQ(Pack(QStringList{QStringLiteral("icns"), path} + Pngs(DrawnSides(), 1024)), 0);
     const QByteArray icns = ReadAll(path);
     ASSERT_GE(icns.size(), 8);
     EXPECT_EQ(icns.left(4), QByteArray("icns"));
@@ -126,20 +150,28 @@ TEST(IconRender, IcnsChunksCarryPngImagesOfTheirTypesSize) {
     EXPECT_EQ(chunks, static_cast<int>(sideOf.size()));
 }
 
-TEST(IconRender, UnreadableDrawingFailsAndWritesNothing) {
+TEST(IconPack, UnreadableOrUnfitPngFailsAndWritesNothing) {
     QTemporaryDir dir;
-    QFile bad(dir.filePath(QStringLiteral("bad.svg")));
+    QFile bad(dir.filePath(QStringLiteral("bad.png")));
     ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
-    bad.write("<svg");
+    bad.write("\x89PNG");
     bad.close();
-    const QString out = dir.filePath(QStringLiteral("theme"));
-    EXPECT_NE(Render({bad.fileName(), QStringLiteral("png"), out, QStringLiteral("x"), QStringLiteral("16")}), 0);
-    EXPECT_NE(Render({dir.filePath(QStringLiteral("missing.svg")), QStringLiteral("ico"), out}), 0);
+    QImage wide(32, 16, QImage::Format_ARGB32);
+    wide.fill(Qt::blue);
+    const QString widePng = dir.filePath(QStringLiteral("wide.png"));
+    ASSERT_TRUE(wide.save(widePng, "PNG"));
+    const QString out = dir.filePath(QStringLiteral("out/icon"));
+    for (const QString& mode : {QStringLiteral("ico"), QStringLiteral("icns")}) {
+        for (const QString& input : {bad.fileName(), dir.filePath(QStringLiteral("missing.png")), widePng}) {
+            EXPECT_NE(Pack({mode, out, IconPng(16), input}), 0) << mode.toStdString() << " " << input.toStdString();
+            EXPECT_FALSE(QFile::exists(out));
+        }
+        EXPECT_NE(Pack({mode, out}), 0) << "no image at all";
+    }
+    // An .ico entry stores its side in one byte; an .icns has no chunk type for a 22-pixel image.
+    EXPECT_NE(Pack({QStringLiteral("ico"), out, IconPng(512)}), 0);
+    EXPECT_NE(Pack({QStringLiteral("icns"), out, IconPng(22)}), 0);
     EXPECT_FALSE(QFile::exists(out));
-    // A size that is not a number must not be mistaken for some default.
-    EXPECT_NE(
-        Render({QStringLiteral(ICON_SVG), QStringLiteral("png"), out, QStringLiteral("x"), QStringLiteral("big")}), 0);
-    EXPECT_FALSE(QFile::exists(out + QStringLiteral("/0x0")));
 }
 
 } // namespace
