@@ -135,9 +135,8 @@ void TMainForm::CreateImageLists() {
         const std::string_view name = Marketplaces[i].ImageList;
         auto list = std::make_unique<TBGRAImageList>(QString::fromLatin1(name.data(), std::ssize(name)),
                                                      QSize(ThumbnailSide, ThumbnailSide));
-        const int count = ThumbnailCount(list->Name());
-        for (int picture = 0; picture < count; ++picture)
-            list->AddFile(ThumbnailPath(list->Name(), picture));
+        for (const QString& path : ThumbnailPaths(list->Name()))
+            list->AddFile(path);
         this->*MarketplaceImageLists[i] = std::move(list);
     }
 }

@@ -1,10 +1,8 @@
 // The program's pictures and the top lists' thumbnails, drawn ahead by tools/pictures and compiled in.
 #include "pictures.h"
 
-#include "marketplaces.h"
 #include "widgets/bgra_button.h"
 
-#include <QHash>
 #include <QImage>
 #include <QPixmap>
 #include <QResource>
@@ -47,28 +45,19 @@ void ApplyPictures(QWidget* window) {
             button->setIcon(Picture(name));
 }
 
-int ThumbnailCount(QStringView imageList) {
-    const bool known = std::any_of(Marketplaces.begin(), Marketplaces.end(), [imageList](const TMarketplace& market) {
-        return imageList == QLatin1String(market.ImageList.data(), static_cast<qsizetype>(market.ImageList.size()));
+// The maker numbers each list's pictures from 0 without a gap, each with its "@2x" twin. The names in the resource
+// tree give the count without reading the pictures' bytes (opening one picture's resource would map them), so a
+// start-up that shows no thumbnail maps none of them.
+QStringList ThumbnailPaths(QStringView imageList) {
+    QStringList paths;
+    if (imageList.isEmpty())
+        return paths;
+    const QString folder = QStringLiteral(":/thumbnails/") + imageList.toString();
+    const QStringList files = TResourceFolder(folder).children();
+    const auto count = std::count_if(files.begin(), files.end(), [](const QString& file) {
+        return file.endsWith(QLatin1String(".png")) && !file.contains(u'@');
     });
-    if (!known)
-        return 0;
-    static QHash<QString, int> counts;
-    const QString name = imageList.toString();
-    auto found = counts.constFind(name);
-    if (found != counts.constEnd())
-        return *found;
-    // The maker numbers each list's pictures from 0 without a gap, each with its "@2x" twin. Counting the names in
-    // the resource tree reads none of the pictures' bytes, so a start-up that shows no thumbnail maps none of them.
-    const QStringList files = TResourceFolder(QStringLiteral(":/thumbnails/") + name).children();
-    const int count = static_cast<int>(
-        std::count_if(files.begin(), files.end(), [](const QString& file) { return !file.contains(u'@'); }));
-    counts.insert(name, count);
-    return count;
-}
-
-QString ThumbnailPath(QStringView imageList, int index) {
-    if (index < 0 || index >= ThumbnailCount(imageList))
-        return {};
-    return QStringLiteral(":/thumbnails/%1/%2.png").arg(imageList).arg(index);
+    for (qsizetype i = 0; i < count; ++i)
+        paths.append(QStringLiteral("%1/%2.png").arg(folder).arg(i));
+    return paths;
 }

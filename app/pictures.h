@@ -3,6 +3,7 @@
 
 #include <QIcon>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 class QWidget;
@@ -19,10 +20,7 @@ void ApplyPictures(QWidget* window);
 // Side of a thumbnail in device-independent pixels.
 inline constexpr int ThumbnailSide = 80;
 
-// Number of thumbnails of an image list; 0 for a list that has none.
-int ThumbnailCount(QStringView imageList);
-
-// Resource path of thumbnail `index` of an image list, ":/thumbnails/<list>/<index>.png", with its twice-as-large
-// twin beside it ending in "@2x.png". The thumbnail at `index` belongs to the entry at the same position of the
-// list's top list. Empty when the list or the index is unknown.
-QString ThumbnailPath(QStringView imageList, int index);
+// Resource paths of an image list's thumbnails, ":/thumbnails/<list>/<index>.png", each with its twice-as-large twin
+// beside it ending in "@2x.png". The thumbnail at `index` belongs to the entry at the same position of the list's
+// top list. Empty for a list that has none.
+QStringList ThumbnailPaths(QStringView imageList);

@@ -99,11 +99,12 @@ TEST(Thumbnails, EachDecodesAtItsSizeAndTwiceIt) {
     for (const TMarketplace& market : Marketplaces) {
         const QString list = Latin1(market.ImageList);
         SCOPED_TRACE(qPrintable(list));
-        const int count = ThumbnailCount(list);
+        const QStringList paths = ThumbnailPaths(list);
+        const int count = static_cast<int>(paths.size());
         ASSERT_GT(count, 0);
         QList<QImage> images;
         for (int i = 0; i < count; ++i) {
-            const QString path = ThumbnailPath(list, i);
+            const QString& path = paths[i];
             ASSERT_EQ(path, QStringLiteral(":/thumbnails/%1/%2.png").arg(list).arg(i));
             const QImage image(path);
             EXPECT_EQ(image.size(), QSize(ThumbnailSide, ThumbnailSide)) << i;
@@ -116,15 +117,14 @@ TEST(Thumbnails, EachDecodesAtItsSizeAndTwiceIt) {
         for (int i = 0; i < images.size(); ++i)
             for (int j = i + 1; j < images.size(); ++j)
                 EXPECT_NE(images[i], images[j]) << i << " and " << j << " look alike";
-        EXPECT_TRUE(ThumbnailPath(list, count).isEmpty());
-        EXPECT_TRUE(ThumbnailPath(list, -1).isEmpty());
+        // Every thumbnail of the list is among the paths: none lies beyond the last.
+        EXPECT_FALSE(QFile::exists(QStringLiteral(":/thumbnails/%1/%2.png").arg(list).arg(count)));
     }
 }
 
 TEST(Thumbnails, OnlyTheMarketplacesImageListsHaveAny) {
     for (const char16_t* name : {u"Nowhere", u"activeden", u"", u"Activeden/0.png"}) {
-        EXPECT_EQ(ThumbnailCount(name), 0) << QString::fromUtf16(name).toStdString();
-        EXPECT_TRUE(ThumbnailPath(name, 0).isEmpty());
+        EXPECT_EQ(ThumbnailPaths(name), QStringList()) << QString::fromUtf16(name).toStdString();
     }
 }
 
