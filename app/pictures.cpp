@@ -24,7 +24,7 @@ QIcon Picture(QStringView name) {
     const QString folder = QStringLiteral(":/pictures/") + name.toString();
     QIcon icon;
     for (const QString& file : TResourceFolder(folder).children()) {
-        // Pixels rather than PNG: decoding them at start-up cost about a tenth of a bare Qt window's first frame.
+        // Pixels, not PNG: decoding PNG here loads the image plugins, 0.04 to 0.15 of a bare window's first frame.
         const QResource pixels(folder + u'/' + file);
         const int side = QStringView(file).chopped(5).toInt();
         if (side <= 0 || pixels.compressionAlgorithm() != QResource::NoCompression ||
