@@ -1,11 +1,14 @@
 // Trovella: the styled button, painted by us in three visual states.
 #include "widgets/bgra_button.h"
 
+#include "widgets/focus_mark.h"
 #include "widgets/gamma_gradient.h"
 
 #include <QEnterEvent>
+#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QImage>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMouseEvent>
 #include <QPainter>
@@ -169,7 +172,8 @@ void PaintOutlines(QPainter& painter, const QSize& size, const TBGRABody& body, 
 
 TBGRAButton::TBGRAButton(QWidget* parent) : QAbstractButton(parent), m_settings(StandardLook()) {
     m_lookName = QStringLiteral("standard");
-    setFocusPolicy(Qt::NoFocus);
+    // The pointer never moves the focus; only the keyboard brings it to a button.
+    setFocusPolicy(Qt::TabFocus);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
 }
 
@@ -238,6 +242,8 @@ void TBGRAButton::ApplySettings(const TBGRALook& settings) {
     m_settings = settings;
     if (m_settings.StaticButton)
         m_state = TState::Normal;
+    // A static button does nothing, so the keyboard passes it by.
+    setFocusPolicy(m_settings.StaticButton ? Qt::NoFocus : Qt::TabFocus);
     Invalidate();
     updateGeometry();
     ApplyAutoSize();
@@ -314,7 +320,7 @@ TBGRAButton::TState TBGRAButton::ShownState() const {
     return m_settings.StaticButton ? TState::Normal : m_state;
 }
 
-QPixmap TBGRAButton::Render(TState shown, qreal ratio) const {
+QPixmap TBGRAButton::Render(TState shown, bool focused, qreal ratio) const {
     const QSize logical = size();
     const QSize device(static_cast<int>(std::ceil(logical.width() * ratio)),
                        static_cast<int>(std::ceil(logical.height() * ratio)));
@@ -328,6 +334,15 @@ QPixmap TBGRAButton::Render(TState shown, qreal ratio) const {
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     PaintFill(painter, logical, body, m_settings);
     PaintOutlines(painter, logical, body, m_settings);
+    if (focused) {
+        // Inside the outline, over the light line, clear of picture and caption.
+        const int border = std::max(0, m_settings.BorderWidth);
+        const QRect inside = QRect(QPoint(0, 0), logical).adjusted(border, border, -border, -border);
+        const double radius = std::min(m_settings.RoundX, m_settings.RoundY) - border;
+        const QColor ink = FocusInk({body.BorderColor, body.Gradient1.StartColor, body.Gradient1.EndColor,
+                                     body.Gradient2.StartColor, body.Gradient2.EndColor});
+        PaintFocusRing(painter, inside, FocusMarkWidth, std::max(0.0, radius), ink);
+    }
 
     // Picture left of caption with the margin between them; the group centred, each part centred vertically.
     const QFont font = body.Font.ToQFont();
@@ -360,10 +375,11 @@ void TBGRAButton::paintEvent(QPaintEvent*) {
         return;
     SyncContent();
     const TState shown = ShownState();
+    const bool focused = hasFocus() && !m_settings.StaticButton;
     const qreal ratio = devicePixelRatioF();
-    TRendered& rendered = m_rendered[static_cast<std::size_t>(shown)];
+    TRendered& rendered = m_rendered[static_cast<std::size_t>(shown) * 2 + (focused ? 1 : 0)];
     if (rendered.Generation != m_generation || rendered.Ratio != ratio || rendered.Picture.isNull()) {
-        rendered.Picture = Render(shown, ratio);
+        rendered.Picture = Render(shown, focused, ratio);
         rendered.Generation = m_generation;
         rendered.Ratio = ratio;
         ++m_renderCount;
@@ -453,3 +469,55 @@ void TBGRAButton::mouseMoveEvent(QMouseEvent* event) {
     }
     QAbstractButton::mouseMoveEvent(event);
 }
+
+void TBGRAButton::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!event->isAutoRepeat())
+            click();
+        event->accept();
+        return;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        focusNextPrevChild(event->key() == Qt::Key_Down);
+        event->accept();
+        return;
+    default:
+        break;
+    }
+    // Space holds the button down until it is let go; Left and Right move the focus.
+    QAbstractButton::keyPressEvent(event);
+    if (event->key() == Qt::Key_Space && !event->isAutoRepeat() && isDown()) {
+        m_keyDown = true;
+        SetState(TState::Clicked);
+    }
+}
+
+void TBGRAButton::keyReleaseEvent(QKeyEvent* event) {
+    // The state settles before the click is reported, as it does for the mouse.
+    if (event->key() == Qt::Key_Space && !event->isAutoRepeat())
+        KeyReleased();
+    QAbstractButton::keyReleaseEvent(event);
+}
+
+void TBGRAButton::KeyReleased() {
+    if (!m_keyDown)
+        return;
+    m_keyDown = false;
+    SetState(m_pointerInside ? TState::Hover : TState::Normal);
+}
+
+void TBGRAButton::focusInEvent(QFocusEvent* event) {
+    QAbstractButton::focusInEvent(event);
+    update();
+}
+
+void TBGRAButton::focusOutEvent(QFocusEvent* event) {
+    // Losing the focus lets go of a button held down by Space, without a click.
+    KeyReleased();
+    QAbstractButton::focusOutEvent(event);
+    update();
+}
+
+void TBGRAButton::nextCheckState() {}

@@ -18,6 +18,9 @@ class QEnterEvent;
 // The caption is text() and the picture icon() at iconSize(); everything else comes from its look.
 // Each visual state is rendered once into a picture and repainted from it until something that changes the look
 // changes: a setting, the size, the picture or the caption.
+// Tab reaches a button that is not static; Space and Enter then press it as a click does, and a ring inside its
+// outline marks it. The arrow keys move the focus on along the Tab order, or back. A checkable button is a marker
+// its owner sets: a click does not change it.
 class TBGRAButton : public QAbstractButton {
     Q_OBJECT
     // Redeclared so that property writes from window definitions reach the setters below, which keep the
@@ -85,6 +88,11 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void nextCheckState() override;
 
 private:
     struct TRendered {
@@ -104,15 +112,19 @@ private:
     QSize PictureSize() const;
     const TBGRABody& BodyFor(TState state) const;
     TState ShownState() const;
-    QPixmap Render(TState shown, qreal ratio) const;
+    QPixmap Render(TState shown, bool focused, qreal ratio) const;
+    void KeyReleased();
 
     TBGRALook m_settings;
     QString m_lookName;
     bool m_autoSize = false;
     TState m_state = TState::Normal;
     bool m_pointerInside = false;
+    // Space is held down on the button.
+    bool m_keyDown = false;
 
-    std::array<TRendered, 3> m_rendered;
+    // Each state without and with the focus mark.
+    std::array<TRendered, 6> m_rendered;
     std::uint64_t m_generation = 1;
     int m_renderCount = 0;
     // What the pictures were rendered from, to notice changes made through the base class's setters.

@@ -6,14 +6,17 @@
 #include <QApplication>
 #include <QEnterEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QSignalSpy>
+#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -358,9 +361,65 @@ TEST(BGRAButtonStates, StaticButtonStaysNormalButStillReports) {
     EXPECT_EQ(clicks.count(), 1);
 }
 
-TEST(BGRAButtonStates, NeverTakesTheFocus) {
+// Only the keyboard brings the focus to a button, and only to one that does something.
+TEST(BGRAButtonKeys, TheKeyboardReachesButtonsThatAreNotStatic) {
     TBGRAButton button;
-    EXPECT_EQ(button.focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(button.focusPolicy(), Qt::TabFocus);
+    for (const char* look : {"bar", "infobar", "background"}) {
+        button.setLook(QString::fromLatin1(look));
+        EXPECT_EQ(button.focusPolicy(), Qt::NoFocus) << look;
+    }
+    button.setLook(QStringLiteral("small"));
+    EXPECT_EQ(button.focusPolicy(), Qt::TabFocus);
+}
+
+// Space presses the button while it is held and clicks when let go, and the button looks as it did before; Return
+// and Enter click at once. A checkable button keeps the check its owner gave it.
+TEST(BGRAButtonKeys, SpaceAndEnterPressItAsAClickDoes) {
+    struct TCase {
+        const char* Name;
+        std::function<void(TBGRAButton&)> Act;
+        bool Held; // whether the button shows its clicked body after the act
+        int Clicks;
+    };
+    const auto key = [](TBGRAButton& button, QEvent::Type type, Qt::Key which) {
+        QKeyEvent event(type, which, Qt::NoModifier);
+        QApplication::sendEvent(&button, &event);
+    };
+    const TCase cases[] = {
+        {"Space held", [&](TBGRAButton& b) { key(b, QEvent::KeyPress, Qt::Key_Space); }, true, 0},
+        {"Space let go",
+         [&](TBGRAButton& b) {
+             key(b, QEvent::KeyPress, Qt::Key_Space);
+             key(b, QEvent::KeyRelease, Qt::Key_Space);
+         },
+         false, 1},
+        {"Space held, then the focus goes",
+         [&](TBGRAButton& b) {
+             key(b, QEvent::KeyPress, Qt::Key_Space);
+             b.clearFocus();
+             key(b, QEvent::KeyRelease, Qt::Key_Space);
+         },
+         false, 0},
+        {"Return", [&](TBGRAButton& b) { key(b, QEvent::KeyPress, Qt::Key_Return); }, false, 1},
+        {"Enter", [&](TBGRAButton& b) { key(b, QEvent::KeyPress, Qt::Key_Enter); }, false, 1},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TFixture fixture(QSize(80, 30));
+        TBGRAButton& button = *fixture.Button;
+        button.setCheckable(true);
+        fixture.Backdrop.show();
+        fixture.Backdrop.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&fixture.Backdrop));
+        button.setFocus(Qt::TabFocusReason);
+        const TState resting = button.state();
+        QSignalSpy clicks(&button, &TBGRAButton::clicked);
+        c.Act(button);
+        EXPECT_EQ(button.state(), c.Held ? TState::Clicked : resting);
+        EXPECT_EQ(clicks.count(), c.Clicks);
+        EXPECT_FALSE(button.isChecked());
+    }
 }
 
 // Auto size: picture + margin + caption + 24 wide, the taller of picture and caption + 8 high, the caption

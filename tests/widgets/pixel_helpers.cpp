@@ -41,3 +41,30 @@ TBackdrop::TBackdrop(QSize size) {
     setAutoFillBackground(true);
     resize(size);
 }
+
+TMarkSide MeasureMark(const QImage& before, const QImage& after, QPoint start, QPoint step, int limit) {
+    const auto differs = [&](QPoint at) { return after.rect().contains(at) && before.pixel(at) != after.pixel(at); };
+    int first = 0;
+    while (first < limit && !differs(start + step * first))
+        ++first;
+    TMarkSide side;
+    if (first == limit)
+        return side;
+    while (first + side.Width < limit && differs(start + step * (first + side.Width)))
+        ++side.Width;
+    side.Mark = after.pixel(start + step * (first + side.Width / 2));
+    const QPoint outside = start + step * (first - 1);
+    side.Outside = after.rect().contains(outside) ? after.pixel(outside) : 0;
+    side.Inside = after.pixel(start + step * (first + side.Width));
+    return side;
+}
+
+std::array<TMarkSide, 4> MeasureRing(const QImage& before, const QImage& after, const QRect& area) {
+    const QPoint middle = area.center();
+    const int down = area.height() / 2;
+    const int across = area.width() / 2;
+    return {MeasureMark(before, after, QPoint(middle.x(), area.top()), QPoint(0, 1), down),
+            MeasureMark(before, after, QPoint(middle.x(), area.bottom()), QPoint(0, -1), down),
+            MeasureMark(before, after, QPoint(area.left(), middle.y()), QPoint(1, 0), across),
+            MeasureMark(before, after, QPoint(area.right(), middle.y()), QPoint(-1, 0), across)};
+}

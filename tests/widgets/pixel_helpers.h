@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 
 // Everything the widget paints, over its parent's background, at one device pixel per logical pixel.
@@ -26,3 +27,20 @@ public:
     static constexpr QRgb kColour = 0xFFFF00FF;
     explicit TBackdrop(QSize size);
 };
+
+// One side of a mark that a control shows only in some state (the focus mark): how many pixels wide it is where it
+// crosses the middle of that side, its colour there, and the colours just outside and just inside it.
+struct TMarkSide {
+    int Width = 0;
+    QRgb Mark = 0;
+    QRgb Outside = 0; // 0 when the mark starts at the edge of the picture
+    QRgb Inside = 0;
+};
+
+// The mark is what differs between `before` and `after`, two pictures of the same size. The side is measured going
+// inward from `start` in steps of `step`, over at most `limit` pixels; a width of 0 means no mark was met.
+TMarkSide MeasureMark(const QImage& before, const QImage& after, QPoint start, QPoint step, int limit);
+
+// The four sides of a mark that runs round the inside of `area`, top, bottom, left and right, each crossed at its
+// middle.
+std::array<TMarkSide, 4> MeasureRing(const QImage& before, const QImage& after, const QRect& area);
