@@ -5,6 +5,7 @@
 #include "platform/open_url.h"
 #include "platform/screen.h"
 #include "settings.h"
+#include "widgets/focus_mark.h"
 #include "widgets/fonts.h"
 
 TInfoBox* InfoBox = nullptr;
@@ -36,13 +37,20 @@ void TInfoBox::Build() {
 
     connect(CloseBtn, &QAbstractButton::clicked, this, &TInfoBox::CloseBtnClick);
     connect(CloseBtn1, &QAbstractButton::clicked, this, &TInfoBox::CloseBtn1Click);
+    SetUpKeyboard();
+}
+
+void TInfoBox::SetUpKeyboard() {
+    // The notice draws no focus mark of its own that stands out from the background; the buttons do.
+    new TFocusRing(Memo1);
 }
 
 void TInfoBox::setVisible(bool visible) {
     if (visible) {
         Build();
-        // Each showing starts afresh: the notice at its top, nothing selected.
+        // Each showing starts afresh: the notice at its top, nothing selected, the focus in it.
         Memo1->moveCursor(QTextCursor::Start);
+        Memo1->setFocus();
         CentreOverOwner();
     }
     QDialog::setVisible(visible);

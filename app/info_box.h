@@ -25,6 +25,7 @@ public:
 private:
     // Centres the box over the main window, whole on its screen.
     void CentreOverOwner();
+    void SetUpKeyboard();
 
     bool m_built = false;
 };

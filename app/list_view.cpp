@@ -1,6 +1,7 @@
 // A list view of large icons whose pictures come from an exchangeable image list, by picture number.
 #include "list_view.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -8,6 +9,7 @@
 #include <algorithm>
 
 #include "widgets/bgra_image_list.h"
+#include "widgets/focus_mark.h"
 
 namespace {
 
@@ -22,7 +24,9 @@ constexpr int CellPadding = 4;
 constexpr int CaptionInset = 3;
 // Around the lines of a selected caption, inside its highlight.
 constexpr int HighlightMargin = 1;
-constexpr int FocusRingWidth = 2;
+// Between the list's edges and the entries: room for the focus ring with a pixel of ground on either side, so that
+// entries never scroll under it.
+constexpr int RingMargin = 1 + FocusMarkWidth + 1;
 
 const QChar Ellipsis(0x2026);
 
@@ -127,11 +131,11 @@ void TIconDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
     const TCaption& caption =
         CaptionFor(index.data(Qt::DisplayRole).toString(), area.width(), option.font, option.palette, ratio);
     painter->drawPixmap(area.topLeft(), caption.Folded);
-    // The entry the arrow keys start from, while the list has the focus and this entry is not selected.
+    // The entry the arrow keys start from, while the list has the focus and this entry is not selected: a ring round
+    // the outside of its lines, so it never runs through a letter.
     if (option.state.testFlag(QStyle::State_HasFocus)) {
-        painter->setPen(option.palette.color(QPalette::Highlight));
-        painter->drawRect(
-            QRect(area.topLeft(), caption.Folded.deviceIndependentSize().toSize()).adjusted(0, 0, -1, -1));
+        const QRect lines(area.topLeft(), caption.Folded.deviceIndependentSize().toSize());
+        PaintFocusRingAround(*painter, lines, 0, FocusMarkWidth, FocusInk({option.palette.color(QPalette::Base)}));
     }
 }
 
@@ -170,6 +174,7 @@ TListView::TListView(QWidget* parent) : QListWidget(parent), m_delegate(new TIco
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // The list paints its own ground, so the panel beneath it is not painted again at every repaint.
     setAutoFillBackground(true);
+    setViewportMargins(RingMargin, RingMargin, RingMargin, RingMargin);
 }
 
 void TListView::SetLargeImages(TBGRAImageList* images) {
@@ -210,38 +215,63 @@ void TListView::paintEvent(QPaintEvent* event) {
     QPainter painter(viewport());
     for (const QListWidgetItem* entry : selectedItems())
         m_delegate->PaintWholeCaption(&painter, visualItemRect(entry), entry->text(), font(), palette());
-    if (!hasFocus())
-        return;
-    const QRect area = viewport()->rect();
-    const QRegion inside(area.adjusted(FocusRingWidth, FocusRingWidth, -FocusRingWidth, -FocusRingWidth));
-    for (const QRect& band : QRegion(area).subtracted(inside))
-        painter.fillRect(band, palette().color(QPalette::Highlight));
+}
+
+bool TListView::event(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::Paint: {
+        // The focus ring lies in the margin round the entries, on the list itself.
+        const bool handled = QListWidget::event(event);
+        if (hasFocus()) {
+            QPainter painter(this);
+            PaintFocusRingAround(painter, viewport()->geometry(), 1, FocusMarkWidth,
+                                 FocusInk({palette().color(QPalette::Base)}));
+        }
+        return handled;
+    }
+    case QEvent::ContextMenu:
+        // From the keyboard, the menu is about the current entry, and there is none without one.
+        if (static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) {
+            if (QListWidgetItem* entry = currentItem(); entry && contextMenuPolicy() == Qt::CustomContextMenu) {
+                m_menuFromKeyboard = true;
+                emit customContextMenuRequested(visualItemRect(entry).center());
+                m_menuFromKeyboard = false;
+            }
+            event->accept();
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return QListWidget::event(event);
 }
 
 void TListView::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        emit returnPressed();
+        // The current entry opens even before the arrow keys have selected it.
+        if (QListWidgetItem* entry = currentItem())
+            OpenEntry(entry);
         event->accept();
         return;
     }
     QListWidget::keyPressEvent(event);
 }
 
+void TListView::OpenEntry(QListWidgetItem* entry) {
+    setCurrentItem(entry);
+    entry->setSelected(true);
+    emit openRequested();
+}
+
 void TListView::focusInEvent(QFocusEvent* event) {
     QListWidget::focusInEvent(event);
-    viewport()->update();
+    update();
 }
 
 void TListView::focusOutEvent(QFocusEvent* event) {
     QListWidget::focusOutEvent(event);
-    viewport()->update();
-}
-
-void TListView::scrollContentsBy(int dx, int dy) {
-    QListWidget::scrollContentsBy(dx, dy);
-    // Scrolling moves the pixels already drawn, ring included; draw it afresh where it belongs.
-    if (hasFocus())
-        viewport()->update();
+    update();
 }
 
 void TListView::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {

@@ -79,18 +79,24 @@ public:
 
     TIconDelegate* IconDelegate() const { return m_delegate; }
 
+    // Makes the entry the current and selected one, as a click does, and asks for it to be opened.
+    void OpenEntry(QListWidgetItem* entry);
+    // Whether the context menu being asked for comes from the keyboard rather than the mouse.
+    bool MenuFromKeyboard() const { return m_menuFromKeyboard; }
+
 signals:
-    // Return or Enter, on the main keys or the keypad, was pressed in the list.
-    void returnPressed();
+    // Return or Enter was pressed on the current entry, or assistive technology asked to open an entry; either way
+    // the entry is selected by then.
+    void openRequested();
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    // Selected captions show whole above the cells; while the list has the keyboard focus a ring in the highlight
-    // colour runs round its inside edge.
+    // Selected captions show whole above the cells. While the list has the keyboard focus a ring runs round the
+    // entries, in the margin that keeps them clear of it.
     void paintEvent(QPaintEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
-    void scrollContentsBy(int dx, int dy) override;
     void resizeEvent(QResizeEvent* event) override;
     void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
 
@@ -100,4 +106,5 @@ private:
 
     TBGRAImageList* m_largeImages = nullptr;
     TIconDelegate* m_delegate = nullptr;
+    bool m_menuFromKeyboard = false;
 };

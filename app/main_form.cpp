@@ -24,6 +24,7 @@
 #include "platform/screen.h"
 #include "settings.h"
 #include "widgets/bgra_image_list.h"
+#include "widgets/focus_mark.h"
 #include "widgets/fonts.h"
 
 std::unique_ptr<TCatalogXML> ItemsDocument;
@@ -119,6 +120,7 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent) {
     ItemsView->SetLargeImages(Stars.get());
     SearchBox->installEventFilter(this);
     ConnectHandlers();
+    SetUpKeyboard();
     FormCreate();
 }
 
@@ -162,6 +164,12 @@ void TMainForm::ApplyFonts() {
     listPalette.setColor(QPalette::Window, QColor(0x64, 0x64, 0x64));
     listPalette.setColor(QPalette::Text, Qt::white);
     ItemsView->setPalette(listPalette);
+}
+
+void TMainForm::SetUpKeyboard() {
+    // The window opens with the focus in the entry list, where Return opens the current entry at once.
+    ItemsView->setFocus();
+    new TFocusRing(SearchBox);
 }
 
 void TMainForm::ConnectHandlers() {
@@ -243,7 +251,7 @@ void TMainForm::ConnectHandlers() {
     }
 
     connect(ItemsView, &QListWidget::itemDoubleClicked, this, &TMainForm::ItemsViewDblClick);
-    connect(ItemsView, &TListView::returnPressed, this, &TMainForm::ItemsViewDblClick);
+    connect(ItemsView, &TListView::openRequested, this, &TMainForm::ItemsViewDblClick);
     ItemsView->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ItemsView, &QWidget::customContextMenuRequested, this, &TMainForm::ItemsViewContextPopup);
     // In a list of links the copy key copies the link, not the caption the list would copy by itself.
@@ -356,6 +364,9 @@ void TMainForm::ItemsViewContextPopup(const QPoint& position) {
     open->setEnabled(hasAddress);
     copy->setEnabled(hasAddress);
     menu.setDefaultAction(open);
+    // Opened by the Menu key, the menu starts on its first choice, so that Return opens the entry.
+    if (ItemsView->MenuFromKeyboard() && open->isEnabled())
+        menu.setActiveAction(open);
     menu.exec(ItemsView->viewport()->mapToGlobal(position));
 }
 

@@ -122,6 +122,7 @@ private:
     void CreateImageLists();
     void ApplyFonts();
     void ConnectHandlers();
+    void SetUpKeyboard();
     void LayoutControls();
 
     // The element of the selected entry, or nothing when no entry is selected.

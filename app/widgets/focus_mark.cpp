@@ -89,7 +89,7 @@ void PaintFocusRingAround(QPainter& painter, const QRect& inner, int gap, int wi
     const QTransform toDevice = painter.deviceTransform();
     const QRectF mapped = toDevice.mapRect(QRectF(inner));
     const double scale = Scale(toDevice);
-    const int reach = DevicePixels(gap, scale) + DevicePixels(width, scale);
+    const int reach = (gap > 0 ? DevicePixels(gap, scale) : 0) + DevicePixels(width, scale);
     const QRectF edge(QPointF(std::floor(mapped.left()) - reach, std::floor(mapped.top()) - reach),
                       QPointF(std::ceil(mapped.right()) + reach, std::ceil(mapped.bottom()) + reach));
     FillRing(painter, edge, DevicePixels(width, scale), 0, colour);

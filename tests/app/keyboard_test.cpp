@@ -20,6 +20,7 @@
 #include "memory_stream.h"
 #include "settings.h"
 #include "url_recorder.h"
+#include "widgets/focus_mark.h"
 
 namespace {
 
@@ -122,18 +123,64 @@ protected:
         return count;
     }
 
-    // Whether the entry list shows the ring that tells it has the keyboard focus.
+    // The colour of the list's focus marks, against its ground.
+    QColor ListInk() const { return FocusInk({form->ItemsView->palette().color(QPalette::Base)}); }
+
+    // Whether the entry list shows the ring that tells it has the keyboard focus, between its left edge and the
+    // entries.
     bool RingShown() const {
         const QImage picture = form->ItemsView->grab().toImage();
-        return picture.pixelColor(1, picture.height() / 2) == form->ItemsView->palette().color(QPalette::Highlight);
+        for (int x = 0; x < form->ItemsView->viewport()->x(); ++x)
+            if (picture.pixelColor(x, picture.height() / 2) == ListInk())
+                return true;
+        return false;
     }
 
-    // Whether the caption of the entry at a position is outlined as the one the arrow keys start from.
+    // Whether the caption of the entry at a position is outlined as the one the arrow keys start from: the ring
+    // runs just outside its lines.
     bool OutlineShown(int position) const {
         const QImage picture = form->ItemsView->viewport()->grab().toImage();
         const QRect cell = form->ItemsView->visualItemRect(form->ItemsView->item(position));
-        const QPoint corner = form->ItemsView->IconDelegate()->CaptionArea(cell).topLeft();
-        return picture.pixelColor(corner) == form->ItemsView->palette().color(QPalette::Highlight);
+        const QPoint corner = form->ItemsView->IconDelegate()->CaptionArea(cell).topLeft() - QPoint(1, 1);
+        return picture.pixelColor(corner) == ListInk();
+    }
+
+    // The controls that take the focus one after the other as a key is pressed again and again, starting from the
+    // focused one, until the focus comes back to it.
+    static QList<QWidget*> FocusRound(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QWidget* start = QApplication::focusWidget();
+        QList<QWidget*> round{start};
+        for (int i = 0; i < 100; ++i) {
+            Key(QApplication::focusWidget(), key, modifiers);
+            if (QApplication::focusWidget() == start)
+                break;
+            round << QApplication::focusWidget();
+        }
+        return round;
+    }
+    static QStringList Names(const QList<QWidget*>& widgets) {
+        QStringList names;
+        for (const QWidget* widget : widgets)
+            names << (widget ? widget->objectName() : QStringLiteral("(none)"));
+        return names;
+    }
+    // Makes the about box the active window, as a desktop does when it shows; the test platform leaves that to the
+    // program for a tool window.
+    static void Activate(TInfoBox* box) {
+        box->activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([box] { return QApplication::activeWindow() == box; }));
+    }
+    // Gives a control the focus as the Tab key would.
+    static void Focus(QWidget* control) {
+        control->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), control);
+    }
+    // The context menu as the Menu key brings it up on the focused list.
+    void MenuKey(std::function<void(QMenu*)> check) {
+        WhenShown<QMenu>(std::move(check));
+        const QPoint centre = form->ItemsView->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, centre, form->ItemsView->mapToGlobal(centre));
+        QApplication::sendEvent(form->ItemsView, &event);
     }
 
     TUrlRecorder urls;
@@ -157,6 +204,13 @@ TEST_F(KeyboardTest, KeysAndTheContextMenuDoWhatTheirMouseCounterpartsDo) {
     const auto list = form->ItemsView;
 
     const Row rows[] = {
+        {"Return at start-up, on the outlined first entry that nothing selected yet", [] {},
+         [&] {
+             EXPECT_EQ(QApplication::focusWidget(), list);
+             EXPECT_FALSE(list->currentItem()->isSelected());
+             Key(list, Qt::Key_Return);
+         },
+         [&] { return QStringList{EntryAddress(items, "Graphics", 0)}; }},
         {"Return in the search box, Code section, text abc",
          [&] {
              Click(form->CodeBtn);
@@ -203,10 +257,11 @@ TEST_F(KeyboardTest, KeysAndTheContextMenuDoWhatTheirMouseCounterpartsDo) {
          },
          [&] { Key(list, Qt::Key_Enter, Qt::KeypadModifier); },
          [&] { return QStringList{EntryAddress(extra, "Code", 4)}; }},
-        {"Return in the entry list with no entry selected",
+        {"Return in an empty entry list",
          [&] {
-             Click(form->GraphicsMenu);
              FocusList(-1);
+             CurrentCategory = nullptr;
+             form->ShowCategoryItems();
          },
          [&] { Key(list, Qt::Key_Return); }, nothing},
         {"End, then Return",
@@ -255,24 +310,200 @@ TEST_F(KeyboardTest, KeysAndTheContextMenuDoWhatTheirMouseCounterpartsDo) {
              EXPECT_EQ(QApplication::focusWidget(), searchBox);
              EXPECT_FALSE(RingShown());
          }},
-        {"Tab in the search box, the list freshly filled",
+        {"Shift+Tab in the search box, the list freshly filled, then Return",
          [&] {
              Click(form->GraphicsMenu);
              searchBox->setFocus();
          },
-         [&] { Key(searchBox, Qt::Key_Tab); }, nothing,
          [&] {
+             Key(searchBox, Qt::Key_Backtab, Qt::ShiftModifier);
              EXPECT_EQ(QApplication::focusWidget(), list);
              EXPECT_TRUE(RingShown());
              EXPECT_TRUE(OutlineShown(0)) << "the entry the arrows start from";
              EXPECT_FALSE(OutlineShown(1));
+             Key(list, Qt::Key_Return);
+         },
+         [&] { return QStringList{EntryAddress(items, "Graphics", 0)}; }},
+        {"Shift+Tab in the entry list",
+         [&] {
+             Click(form->GraphicsMenu);
+             FocusList(0);
+         },
+         [&] { Key(list, Qt::Key_Backtab, Qt::ShiftModifier); }, nothing,
+         [&] { EXPECT_EQ(QApplication::focusWidget(), form->GFXButton16) << "the last button of the column"; }},
+        {"Tab round the main window on the graphics page, and Shift+Tab back",
+         [&] {
+             Click(form->GraphicsMenu);
+             Focus(form->GraphicsMenu);
+         },
+         [&] {
+             const QStringList reading{"GraphicsMenu",     "MoviesBtn",   "CodeBtn",     "TemplatesBtn", "FlashBtn",
+                                       "MostPopularItems", "GFXButton8",  "GFXButton9",  "GFXButton15",  "GFXButton14",
+                                       "GFXButton13",      "GFXButton12", "GFXButton11", "GFXButton10",  "GFXButton17",
+                                       "GFXButton16",      "ItemsView",   "SearchBox",   "InfoBtn4",     "InfoBtn6",
+                                       "InfoBtn1",         "InfoBtn2",    "InfoBtn3",    "InfoBtn5",     "InfoBtn",
+                                       "CloseBtn"};
+             EXPECT_EQ(Names(FocusRound(Qt::Key_Tab)), reading);
+             QStringList backwards(reading.rbegin(), reading.rend() - 1);
+             backwards.prepend("GraphicsMenu");
+             EXPECT_EQ(Names(FocusRound(Qt::Key_Backtab, Qt::ShiftModifier)), backwards);
+         },
+         nothing},
+        {"Tab through the column of the top lists",
+         [&] {
+             Click(form->MostPopularItems);
+             Focus(form->MostPopularItems);
+         },
+         [&] {
+             QStringList column;
+             for (int i = 0; i < 9; ++i) {
+                 Key(QApplication::focusWidget(), Qt::Key_Tab);
+                 column << QApplication::focusWidget()->objectName();
+             }
+             EXPECT_EQ(column, (QStringList{"TopFlash", "TopAudio", "TopTemplates", "TopFMV", "TopGFX", "Top3D",
+                                            "TopCode", "TopPhotos", "ItemsView"}));
+         },
+         nothing},
+        {"Right, Right, Left from the Graphics button, Down and Up in the column",
+         [&] {
+             Click(form->GraphicsMenu);
+             Focus(form->GraphicsMenu);
+         },
+         [&] {
+             QStringList visited;
+             for (Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Left}) {
+                 Key(QApplication::focusWidget(), key);
+                 visited << QApplication::focusWidget()->objectName();
+             }
+             Focus(form->GFXButton8);
+             for (Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up}) {
+                 Key(QApplication::focusWidget(), key);
+                 visited << QApplication::focusWidget()->objectName();
+             }
+             EXPECT_EQ(visited,
+                       (QStringList{"MoviesBtn", "CodeBtn", "MoviesBtn", "GFXButton9", "GFXButton15", "GFXButton9"}));
+         },
+         nothing},
+        {"Space on the Code button",
+         [&] {
+             Click(form->GraphicsMenu);
+             Focus(form->CodeBtn);
+         },
+         [&] {
+             QTest::keyPress(form->CodeBtn, Qt::Key_Space);
+             EXPECT_EQ(form->TheTabs->currentWidget(), form->GFXTab) << "nothing happens until Space is let go";
+             QTest::keyRelease(form->CodeBtn, Qt::Key_Space);
+         },
+         nothing,
+         [&] {
+             EXPECT_EQ(form->TheTabs->currentWidget(), form->CodeTab);
+             EXPECT_EQ(CurrentCategory, items->Root()->Items()->ItemNamed("PHPScripts"));
+             EXPECT_EQ(QApplication::focusWidget(), form->CodeBtn);
          }},
-        {"Shift+Tab in the entry list", [&] { FocusList(0); }, [&] { Key(list, Qt::Key_Backtab, Qt::ShiftModifier); },
-         nothing, [&] { EXPECT_EQ(QApplication::focusWidget(), searchBox); }},
+        {"Return on the Top button, keypad Enter on the third top list",
+         [&] {
+             Click(form->GraphicsMenu);
+             Focus(form->MostPopularItems);
+         },
+         [&] {
+             Key(form->MostPopularItems, Qt::Key_Return);
+             Focus(form->TopTemplates);
+             Key(form->TopTemplates, Qt::Key_Enter, Qt::KeypadModifier);
+         },
+         nothing,
+         [&] {
+             EXPECT_EQ(form->TheTabs->currentWidget(), form->TopItemsTab);
+             EXPECT_EQ(CurrentTopList, extra->Root()->Items()->ItemNamed("Templates"));
+         }},
+        {"Return on Icons, then on Stock Photos",
+         [&] {
+             Click(form->GraphicsMenu);
+             Focus(form->GFXButton12);
+         },
+         [&] {
+             Key(form->GFXButton12, Qt::Key_Return);
+             EXPECT_EQ(CurrentCategory, items->Root()->Items()->ItemNamed("Icons"));
+             Focus(form->GFXButton17);
+             Key(form->GFXButton17, Qt::Key_Return);
+         },
+         [] { return QStringList{Q(Settings::PhotoDuneURL) + "?ref=marlowdene"}; },
+         [&] { EXPECT_EQ(CurrentCategory, items->Root()->Items()->ItemNamed("Icons")) << "the list stays"; }},
+        {"Space on Search, Code section, text abc, then on Clear",
+         [&] {
+             Click(form->CodeBtn);
+             searchBox->setText("abc");
+             Focus(form->InfoBtn4);
+         },
+         [&] {
+             Key(form->InfoBtn4, Qt::Key_Space);
+             Focus(form->InfoBtn6);
+             Key(form->InfoBtn6, Qt::Key_Space);
+         },
+         [] { return QStringList{SearchAddress(Settings::CodeCanyonURL, "abc")}; },
+         [&] { EXPECT_EQ(searchBox->text(), ""); }},
+        {"Return on each share button", [] {},
+         [&] {
+             for (QWidget* button : {form->InfoBtn1, form->InfoBtn2, form->InfoBtn3, form->InfoBtn5}) {
+                 Focus(button);
+                 Key(button, Qt::Key_Return);
+             }
+         },
+         [] {
+             QStringList opened;
+             for (const char* target : {"facebook", "twitter", "googleplus", "email"})
+                 opened << Q(Settings::BlogServiceURL) + "/share-post.g?blogID=" + Q(Settings::BlogID) +
+                               "&postID=" + Q(Settings::PostID) + "&target=" + target;
+             return opened;
+         }},
+        {"Return on About; in the box Tab round, Return on the logo, Space on Close", [&] { Focus(form->InfoBtn); },
+         [&] {
+             WhenShown<TInfoBox>([](TInfoBox* box) {
+                 Activate(box);
+                 EXPECT_EQ(Names(FocusRound(Qt::Key_Tab)), (QStringList{"Memo1", "CloseBtn1", "CloseBtn"}));
+                 EXPECT_EQ(Names(FocusRound(Qt::Key_Backtab, Qt::ShiftModifier)),
+                           (QStringList{"Memo1", "CloseBtn", "CloseBtn1"}));
+                 Focus(box->CloseBtn1);
+                 Key(box->CloseBtn1, Qt::Key_Return);
+                 EXPECT_TRUE(box->isVisible());
+                 Focus(box->CloseBtn);
+                 Key(box->CloseBtn, Qt::Key_Space);
+             });
+             Key(form->InfoBtn, Qt::Key_Return);
+         },
+         [] { return QStringList{Q(Settings::MakerURL)}; },
+         [&] {
+             EXPECT_TRUE(shown);
+             EXPECT_FALSE(infoBox->isVisible());
+         }},
+        {"Menu key on the outlined entry, then Return",
+         [&] {
+             Click(form->CodeBtn);
+             Focus(list);
+             list->setCurrentRow(2, QItemSelectionModel::NoUpdate);
+         },
+         [&] {
+             MenuKey([](QMenu* menu) {
+                 EXPECT_EQ(menu->activeAction(), menu->defaultAction());
+                 QTest::keyClick(menu, Qt::Key_Return);
+             });
+         },
+         [&] { return QStringList{EntryAddress(items, "PHPScripts", 2)}; }, [&] { EXPECT_TRUE(shown); }},
+        {"Menu key in an empty list",
+         [&] {
+             Focus(list);
+             CurrentCategory = nullptr;
+             form->ShowCategoryItems();
+         },
+         [&] {
+             MenuKey([](QMenu* menu) { menu->close(); });
+             QTest::qWait(20);
+         },
+         nothing, [&] { EXPECT_FALSE(shown) << "no menu without an entry"; }},
         {"Shift+End, Ctrl+C in the about box's notice", [] { QGuiApplication::clipboard()->setText("before"); },
          [&] {
              WhenShown<TInfoBox>([](TInfoBox* box) {
-                 EXPECT_EQ(box->focusWidget(), box->Memo1);
+                 Activate(box);
+                 EXPECT_EQ(QApplication::focusWidget(), box->Memo1);
                  Key(box->Memo1, Qt::Key_End, Qt::ShiftModifier);
                  Key(box->Memo1, Qt::Key_C, Qt::ControlModifier);
                  box->CloseBtn->click();
@@ -356,6 +587,9 @@ TEST_F(KeyboardTest, KeysAndTheContextMenuDoWhatTheirMouseCounterpartsDo) {
              QTest::qWait(20);
          },
          nothing, [&] { EXPECT_FALSE(shown) << "no menu beside the entries"; }},
+        // Last: the window is gone afterwards.
+        {"Return on Close", [&] { Focus(form->CloseBtn); }, [&] { Key(form->CloseBtn, Qt::Key_Return); }, nothing,
+         [&] { EXPECT_FALSE(form->isVisible()); }},
     };
 
     for (const Row& row : rows) {

@@ -249,13 +249,18 @@ TEST_F(LayoutTest, AboutBoxOpensCentredOverTheMainWindow) {
     }
 }
 
-TEST_F(LayoutTest, OnlyTheListAndTheSearchBoxTakeTheFocus) {
+// The keyboard reaches every control that does something, and nothing else: not the banner, the hint bar, the
+// labels or the page control.
+TEST_F(LayoutTest, TheKeyboardReachesTheControlsThatDoSomething) {
     for (QWidget* control : form->findChildren<QWidget*>()) {
-        const bool focusable = control->focusPolicy() != Qt::NoFocus && control->isVisibleTo(form.get());
-        const bool expected = control == form->ItemsView || control == form->SearchBox;
-        if (qobject_cast<TBGRAButton*>(control) || qobject_cast<QLabel*>(control) || control == form->TheTabs ||
-            expected) {
-            EXPECT_EQ(focusable, expected) << control->objectName().toStdString();
+        const auto* button = qobject_cast<TBGRAButton*>(control);
+        const bool acts = (button && button != form->SilverBar && button != form->InfoBar) ||
+                          control == form->ItemsView || control == form->SearchBox;
+        if (button || qobject_cast<QLabel*>(control) || control == form->TheTabs || acts) {
+            EXPECT_EQ(control->focusPolicy() != Qt::NoFocus, acts) << control->objectName().toStdString();
+            if (button && acts) {
+                EXPECT_FALSE(control->focusPolicy() & Qt::ClickFocus) << "a click leaves the focus where it was";
+            }
         }
     }
 }

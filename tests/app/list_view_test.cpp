@@ -110,6 +110,8 @@ TEST(ListView, CaptionsStayInTheirCellsAndShowWholeWhenSelected) {
         view.AddItem(caption, 0);
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    // Only the captions here: the focus marks, white as they are, are tested with the window.
+    view.clearFocus();
 
     const TIconDelegate* delegate = view.IconDelegate();
     const int twoLines = 2 * QFontMetrics(view.font()).lineSpacing();
