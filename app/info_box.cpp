@@ -1,6 +1,7 @@
 // The about box: what the program is for, the maker, the notices and the credits.
 #include "info_box.h"
 
+#include "accessibility.h"
 #include "pictures.h"
 #include "platform/open_url.h"
 #include "platform/screen.h"
@@ -11,6 +12,7 @@
 TInfoBox* InfoBox = nullptr;
 
 TInfoBox::TInfoBox(QWidget* parent) : QDialog(parent), Ui::TInfoBox() {
+    InstallAccessibility();
     // A tool window of fixed size with only a close button, centred over its owner when shown.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(486, 343);

@@ -264,6 +264,11 @@ void TListView::OpenEntry(QListWidgetItem* entry) {
     emit openRequested();
 }
 
+void TListView::reset() {
+    ++m_filling;
+    QListWidget::reset();
+}
+
 void TListView::focusInEvent(QFocusEvent* event) {
     QListWidget::focusInEvent(event);
     update();

@@ -83,6 +83,10 @@ public:
     void OpenEntry(QListWidgetItem* entry);
     // Whether the context menu being asked for comes from the keyboard rather than the mouse.
     bool MenuFromKeyboard() const { return m_menuFromKeyboard; }
+    // Changes each time the entries are removed to make room for others.
+    quint64 Filling() const { return m_filling; }
+
+    void reset() override;
 
 signals:
     // Return or Enter was pressed on the current entry, or assistive technology asked to open an entry; either way
@@ -107,4 +111,5 @@ private:
     TBGRAImageList* m_largeImages = nullptr;
     TIconDelegate* m_delegate = nullptr;
     bool m_menuFromKeyboard = false;
+    quint64 m_filling = 0;
 };

@@ -14,6 +14,7 @@
 #include <array>
 
 #include "CatalogXML.h"
+#include "accessibility.h"
 #include "addresses.h"
 #include "catalogs.h"
 #include "info_box.h"
@@ -106,6 +107,7 @@ void FillList(TListView* view, TCatalogXMLElem* element, bool numberedPictures) 
 } // namespace
 
 TMainForm::TMainForm(QWidget* parent) : QWidget(parent) {
+    InstallAccessibility();
     setupUi(this);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -122,6 +124,7 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent) {
     ConnectHandlers();
     SetUpKeyboard();
     FormCreate();
+    FollowCurrentPlace();
 }
 
 TMainForm::~TMainForm() {
@@ -170,6 +173,41 @@ void TMainForm::SetUpKeyboard() {
     // The window opens with the focus in the entry list, where Return opens the current entry at once.
     ItemsView->setFocus();
     new TFocusRing(SearchBox);
+}
+
+void TMainForm::FollowCurrentPlace() {
+    // The buttons that choose what the list shows say which of them is current: a section button or Top, and a
+    // button of the column. They are told after their click has been handled, when it has filled the list anew; the
+    // four buttons of the column that open a marketplace in the browser never are.
+    connect(ItemsView->model(), &QAbstractItemModel::modelReset, this, [this] { m_listFilled = true; });
+    QList<TBGRAButton*> places;
+    for (TBGRAButton* button : TopBar->findChildren<TBGRAButton*>())
+        if (!button->staticButton())
+            places << button;
+    places << TheTabs->findChildren<TBGRAButton*>();
+    for (TBGRAButton* button : places) {
+        button->setCheckable(true);
+        connect(button, &QAbstractButton::pressed, this, [this] { m_listFilled = false; });
+        connect(button, &QAbstractButton::clicked, this, [this, button] {
+            if (m_listFilled)
+                ShowCurrentPlace(button);
+        });
+    }
+    ShowCurrentPlace(GraphicsMenu);
+}
+
+void TMainForm::ShowCurrentPlace(TBGRAButton* chosen) {
+    // A section button, or Top, shows the list of the first button of its column.
+    const bool section = chosen->parentWidget() == TopBar;
+    if (section) {
+        for (TBGRAButton* button : TopBar->findChildren<TBGRAButton*>())
+            button->setChecked(button == chosen);
+    }
+    TBGRAButton* list =
+        section ? TheTabs->currentWidget()->findChild<TBGRAButton*>(QString(), Qt::FindDirectChildrenOnly) : chosen;
+    for (TBGRAButton* button : TheTabs->findChildren<TBGRAButton*>())
+        button->setChecked(button == list);
+    ItemsView->setAccessibleName(list ? list->text() : QString());
 }
 
 void TMainForm::ConnectHandlers() {

@@ -123,6 +123,8 @@ private:
     void ApplyFonts();
     void ConnectHandlers();
     void SetUpKeyboard();
+    void FollowCurrentPlace();
+    void ShowCurrentPlace(TBGRAButton* chosen);
     void LayoutControls();
 
     // The element of the selected entry, or nothing when no entry is selected.
@@ -134,6 +136,8 @@ private:
 
     // Controls that keep their distance to the window's bottom edge, with that distance as designed.
     std::vector<std::pair<QWidget*, int>> m_bottomAnchored;
+    // Whether the list has been filled anew since a button that may choose a list was pressed.
+    bool m_listFilled = false;
 };
 
 // The state of the catalog browser, alive from the main window's creation to the end of the program.

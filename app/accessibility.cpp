@@ -1,0 +1,261 @@
+// What assistive technology reads of the windows' own controls: the styled buttons, the entry list and its entries,
+// and the windows, which leave out what only decorates them.
+#include "accessibility.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QHash>
+#include <QPointer>
+#include <QWindow>
+
+#include <utility>
+
+#include "list_view.h"
+#include "widgets/bgra_button.h"
+#include "widgets/focus_mark.h"
+
+namespace {
+
+// A styled button: a push button that says whether it marks the current place, or, when it is static, text.
+// Its name is its caption as it shows, ampersands included.
+class TButtonAccessible : public QAccessibleWidget {
+public:
+    explicit TButtonAccessible(TBGRAButton* button) : QAccessibleWidget(button) {}
+
+    TBGRAButton* Button() const { return static_cast<TBGRAButton*>(widget()); }
+
+    QAccessible::Role role() const override {
+        if (!Button()->staticButton())
+            return QAccessible::Button;
+        // The bar that tells what the control under the pointer does is a status line; other static buttons are a
+        // banner.
+        return Button()->look() == QLatin1String("infobar") ? QAccessible::StatusBar : QAccessible::StaticText;
+    }
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name)
+            return widget()->accessibleName().isEmpty() ? Button()->text() : widget()->accessibleName();
+        return QAccessibleWidget::text(kind);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (!Button()->staticButton()) {
+            state.pressed = Button()->isDown();
+            state.checkable = Button()->isCheckable();
+            state.checked = Button()->isChecked();
+        }
+        return state;
+    }
+
+    QStringList actionNames() const override {
+        if (Button()->staticButton() || !Button()->isEnabled())
+            return QAccessibleWidget::actionNames();
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& action) override {
+        // Pressing is a click, whether the button marks a place or not. It happens on the next turn of the event
+        // loop, so that a click that opens a modal box does not hold up the caller.
+        if (action == pressAction() && !Button()->staticButton() && Button()->isEnabled())
+            Button()->animateClick();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+};
+
+// A window, without the controls that only decorate it: the background of the about box and the rings that mark
+// the focus of controls that draw none of their own.
+class TWindowAccessible : public QAccessibleWidget {
+public:
+    TWindowAccessible(QWidget* window, QAccessible::Role role) : QAccessibleWidget(window, role) {}
+
+    int childCount() const override { return static_cast<int>(Children().size()); }
+
+    QAccessibleInterface* child(int index) const override {
+        const QList<QWidget*> children = Children();
+        return index >= 0 && index < children.size() ? QAccessible::queryAccessibleInterface(children[index]) : nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        if (!child || !child->object() || !child->object()->isWidgetType())
+            return -1;
+        return static_cast<int>(Children().indexOf(static_cast<QWidget*>(child->object())));
+    }
+
+private:
+    static bool Decorates(const QWidget* widget) {
+        if (dynamic_cast<const TFocusRing*>(widget))
+            return true;
+        const auto* button = qobject_cast<const TBGRAButton*>(widget);
+        return button && button->staticButton() && button->text().isEmpty() && button->icon().isNull();
+    }
+
+    QList<QWidget*> Children() const {
+        QList<QWidget*> children;
+        for (QObject* object : widget()->children()) {
+            auto* child = qobject_cast<QWidget*>(object);
+            if (child && !child->isWindow() && !Decorates(child))
+                children << child;
+        }
+        return children;
+    }
+};
+
+// An entry of the list: read by its caption; pressing it opens it as a double click does.
+class TEntryAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    TEntryAccessible(TListView* view, int row) : m_view(view), m_row(row) {}
+
+    QListWidgetItem* Item() const { return m_view ? m_view->item(m_row) : nullptr; }
+
+    bool isValid() const override { return Item() != nullptr; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return m_view ? m_view->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_view); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessible::Role role() const override { return QAccessible::ListItem; }
+    void setText(QAccessible::Text, const QString&) override {}
+
+    QString text(QAccessible::Text kind) const override {
+        const QListWidgetItem* item = Item();
+        return item && kind == QAccessible::Name ? item->text() : QString();
+    }
+
+    QRect rect() const override {
+        const QListWidgetItem* item = Item();
+        if (!item)
+            return {};
+        const QRect cell = m_view->visualItemRect(item).intersected(m_view->viewport()->rect());
+        return cell.isEmpty() ? QRect() : QRect(m_view->viewport()->mapToGlobal(cell.topLeft()), cell.size());
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        const QListWidgetItem* item = Item();
+        if (!item) {
+            state.invalid = true;
+            return state;
+        }
+        state.selectable = true;
+        state.selected = item->isSelected();
+        state.focusable = true;
+        state.focused = m_view->hasFocus() && m_view->currentItem() == item;
+        if (!m_view->isVisible() || !m_view->visualItemRect(item).intersects(m_view->viewport()->rect()))
+            state.offscreen = true;
+        return state;
+    }
+
+    void* interface_cast(QAccessible::InterfaceType kind) override {
+        return kind == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+    }
+
+    QStringList actionNames() const override { return {pressAction(), setFocusAction()}; }
+
+    QString localizedActionDescription(const QString& action) const override {
+        if (action == pressAction())
+            return QStringLiteral("Opens the entry in the web browser");
+        if (action == setFocusAction())
+            return QStringLiteral("Selects the entry");
+        return QAccessibleActionInterface::localizedActionDescription(action);
+    }
+
+    void doAction(const QString& action) override {
+        QListWidgetItem* item = Item();
+        if (!item)
+            return;
+        if (action == pressAction()) {
+            m_view->OpenEntry(item);
+        } else if (action == setFocusAction()) {
+            m_view->setFocus(Qt::OtherFocusReason);
+            m_view->setCurrentItem(item);
+        }
+    }
+
+    QStringList keyBindingsForAction(const QString& action) const override {
+        return action == pressAction() ? QStringList{QStringLiteral("Return")} : QStringList();
+    }
+
+private:
+    QPointer<TListView> m_view;
+    int m_row;
+};
+
+// The entry list: its entries are its children, one per row, so that the list's own reports of the current and the
+// selected entry name the right child. Entries are made when first asked for and made afresh once the list is
+// filled anew.
+class TListAccessible : public QAccessibleWidget {
+public:
+    explicit TListAccessible(TListView* view) : QAccessibleWidget(view, QAccessible::List) {}
+
+    TListView* View() const { return static_cast<TListView*>(widget()); }
+
+    int childCount() const override { return View()->count(); }
+
+    QAccessibleInterface* child(int index) const override {
+        if (index < 0 || index >= View()->count())
+            return nullptr;
+        if (m_filling != View()->Filling()) {
+            for (QAccessible::Id id : std::as_const(m_entries))
+                QAccessible::deleteAccessibleInterface(id);
+            m_entries.clear();
+            m_filling = View()->Filling();
+        }
+        if (const QAccessible::Id id = m_entries.value(index))
+            return QAccessible::accessibleInterface(id);
+        auto* entry = new TEntryAccessible(View(), index);
+        m_entries.insert(index, QAccessible::registerAccessibleInterface(entry));
+        return entry;
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        if (!child || child->role() != QAccessible::ListItem)
+            return -1;
+        const QAccessible::Id id = QAccessible::uniqueId(const_cast<QAccessibleInterface*>(child));
+        return m_filling == View()->Filling() ? m_entries.key(id, -1) : -1;
+    }
+
+    QAccessibleInterface* childAt(int x, int y) const override {
+        const QPoint at = View()->viewport()->mapFromGlobal(QPoint(x, y));
+        const QListWidgetItem* item = View()->itemAt(at);
+        return item ? child(View()->row(item)) : nullptr;
+    }
+
+    QAccessibleInterface* focusChild() const override {
+        return View()->hasFocus() && View()->currentRow() >= 0 ? child(View()->currentRow()) : nullptr;
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.selectable = true;
+        return state;
+    }
+
+private:
+    mutable QHash<int, QAccessible::Id> m_entries;
+    mutable quint64 m_filling = 0;
+};
+
+QAccessibleInterface* Interface(const QString& className, QObject* object) {
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    if (className == QLatin1String("TBGRAButton"))
+        return new TButtonAccessible(static_cast<TBGRAButton*>(object));
+    if (className == QLatin1String("TListView"))
+        return new TListAccessible(static_cast<TListView*>(object));
+    if (className == QLatin1String("TMainForm"))
+        return new TWindowAccessible(static_cast<QWidget*>(object), QAccessible::Window);
+    if (className == QLatin1String("TInfoBox"))
+        return new TWindowAccessible(static_cast<QWidget*>(object), QAccessible::Dialog);
+    return nullptr;
+}
+
+} // namespace
+
+void InstallAccessibility() {
+    static const bool installed = (QAccessible::installFactory(&Interface), true);
+    (void)installed;
+}
