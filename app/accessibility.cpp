@@ -168,6 +168,8 @@ public:
         if (!item)
             return;
         if (action == pressAction()) {
+            // A double click gives the list the focus before it opens the entry.
+            m_view->setFocus(Qt::OtherFocusReason);
             m_view->OpenEntry(item);
         } else if (action == setFocusAction()) {
             m_view->setFocus(Qt::OtherFocusReason);

@@ -299,10 +299,12 @@ TEST_F(AccessibilityTest, PressingAnEntryOpensItAsADoubleClickDoes) {
     const TCatalogXML* items = ItemsDocument.get();
     const TCatalogXML* extra = ExtraDocument.get();
     QTest::mouseClick(form->CodeBtn, Qt::LeftButton);
+    form->SearchBox->setFocus();
     ASSERT_FALSE(form->ItemsView->item(2)->isSelected());
     Do(Entry(2), QAccessibleActionInterface::pressAction());
     EXPECT_EQ(urls.Opened, QStringList{EntryAddress(items, "PHPScripts", 2)});
     EXPECT_TRUE(Entry(2)->state().selected);
+    EXPECT_TRUE(Entry(2)->state().focused) << "the list has the focus, as after a double click";
 
     Do(Entry(4), QAccessibleActionInterface::setFocusAction());
     EXPECT_TRUE(Entry(4)->state().selected);
