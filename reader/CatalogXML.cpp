@@ -1,8 +1,7 @@
-// The catalog document tree: elements, their child and attribute lists, and the document, which has the reader
-// fill them. Freeing a tree takes no C++ stack per nesting level.
+// The catalog document tree: elements, their child and attribute lists, and the document. Freeing a tree takes no
+// C++ stack per nesting level.
 #include "CatalogXML.h"
-
-#include "CatalogXMLReader.h"
+#include "CatalogXMLTree.h"
 
 #include <utility>
 
@@ -246,62 +245,7 @@ void TCatalogXMLElemsProlog::Clear() {
     m_items.clear();
 }
 
-// ---------------------------------------------------------------------------------------------------------------
-// Reading
-
-void TCatalogXMLElem::ReadFrom(std::istream& stream) {
-    TCatalogXMLInput input(stream);
-    TCatalogXMLReader reader(input, Document());
-    Read(reader);
-    input.Leave(reader.Position());
-}
-
-void TCatalogXMLElemClassic::Read(TCatalogXMLReader& reader) {
-    reader.ReadElement(*this);
-}
-
-void TCatalogXMLElemText::Read(TCatalogXMLReader& reader) {
-    reader.ReadText(*this);
-}
-
-void TCatalogXMLElemCData::Read(TCatalogXMLReader& reader) {
-    reader.ReadCData(*this);
-}
-
-void TCatalogXMLElemComment::Read(TCatalogXMLReader& reader) {
-    reader.ReadComment(*this);
-}
-
-void TCatalogXMLElemDocType::Read(TCatalogXMLReader& reader) {
-    reader.ReadDocType(*this);
-}
-
-void TCatalogXMLElemHeader::Read(TCatalogXMLReader& reader) {
-    reader.ReadHeader(*this);
-}
-
-void TCatalogXMLElemSheet::Read(TCatalogXMLReader& reader) {
-    reader.ReadSheet(*this);
-}
-
 TCatalogXML::TCatalogXML()
     : m_root(std::make_unique<TDocumentRoot>(this)), m_prolog(std::make_unique<TCatalogXMLElemsProlog>()) {}
 
 TCatalogXML::~TCatalogXML() = default;
-
-void TCatalogXML::Load(std::istream& stream) {
-    TCatalogXMLInput input(stream); // a stream that has failed fails here, before anything is cleared
-    m_root->Clear();
-    m_prolog->Clear();
-    m_pool = std::make_unique<TCatalogXMLPool>(); // nothing the last load made is left
-    TCatalogXMLReader reader(input, this, m_pool.get());
-    reader.ReadProlog(*m_prolog);
-    reader.ReadElement(*m_root);
-    input.Leave(reader.Position());
-}
-
-std::string TCatalogXML::DecodeValue(std::string_view value) const {
-    std::string decoded;
-    Decode(value, decoded, DecodingOf(this));
-    return decoded;
-}

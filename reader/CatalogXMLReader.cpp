@@ -56,6 +56,55 @@ bool Is(char c, std::uint8_t byteClass) {
 } // namespace
 
 // ---------------------------------------------------------------------------------------------------------------
+// Where the tree hands over: a document's Load, and each element kind's ReadFrom through its Read
+
+void TCatalogXML::Load(std::istream& stream) {
+    TCatalogXMLInput input(stream); // a stream that has failed fails here, before anything is cleared
+    m_root->Clear();
+    m_prolog->Clear();
+    m_pool = std::make_unique<TCatalogXMLPool>(); // nothing the last load made is left
+    TCatalogXMLReader reader(input, this, m_pool.get());
+    reader.ReadProlog(*m_prolog);
+    reader.ReadElement(*m_root);
+    input.Leave(reader.Position());
+}
+
+void TCatalogXMLElem::ReadFrom(std::istream& stream) {
+    TCatalogXMLInput input(stream);
+    TCatalogXMLReader reader(input, Document());
+    Read(reader);
+    input.Leave(reader.Position());
+}
+
+void TCatalogXMLElemClassic::Read(TCatalogXMLReader& reader) {
+    reader.ReadElement(*this);
+}
+
+void TCatalogXMLElemText::Read(TCatalogXMLReader& reader) {
+    reader.ReadText(*this);
+}
+
+void TCatalogXMLElemCData::Read(TCatalogXMLReader& reader) {
+    reader.ReadCData(*this);
+}
+
+void TCatalogXMLElemComment::Read(TCatalogXMLReader& reader) {
+    reader.ReadComment(*this);
+}
+
+void TCatalogXMLElemDocType::Read(TCatalogXMLReader& reader) {
+    reader.ReadDocType(*this);
+}
+
+void TCatalogXMLElemHeader::Read(TCatalogXMLReader& reader) {
+    reader.ReadHeader(*this);
+}
+
+void TCatalogXMLElemSheet::Read(TCatalogXMLReader& reader) {
+    reader.ReadSheet(*this);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
 // Input
 
 TCatalogXMLReader::TCatalogXMLReader(TCatalogXMLInput& input, const TCatalogXML* document, TCatalogXMLPool* pool)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "CatalogXML.h"
+#include "CatalogXMLTree.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -38,17 +39,6 @@ enum class TMessage {
 };
 
 [[noreturn]] void Fail(TMessage message, std::string_view first = {}, std::string_view second = {});
-
-// Names, keys and end tags compare with ASCII letters folded; other bytes must match exactly.
-inline bool SameIgnoringCase(std::string_view a, std::string_view b) {
-    const auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (a[i] != b[i] && fold(a[i]) != fold(b[i]))
-            return false;
-    return true;
-}
 
 enum class TDecoding { None, Named, Full };
 
@@ -105,29 +95,6 @@ private:
     const char* m_bytes = nullptr;
     std::size_t m_first = 0;
     std::size_t m_size = 0;
-};
-
-// Part of the tree that only elements with children or a prefix need.
-struct TCatalogXMLElem::TExtra {
-    explicit TExtra(TCatalogXMLElem* owner) : items(owner) {}
-
-    TCatalogXMLElems items;
-    std::string nameSpace;
-    bool keyEmpty = false; // listed under an empty name and renamed since: the key stays empty
-};
-
-// The elements one Load makes, in blocks: a document is thousands of small elements, and making them one by one
-// on the heap costs loading about a third of its speed. Their lists still own them and run their destructors; the
-// memory goes back when the document loads again or is destroyed, once none of them lives.
-class TCatalogXMLPool {
-public:
-    void* Allocate(std::size_t size);
-
-private:
-    static constexpr std::size_t kBlockSize = (64 << 10) - 64; // stays below the size malloc maps on its own
-    std::vector<std::unique_ptr<std::byte[]>> m_blocks;
-    std::byte* m_next = nullptr;
-    std::byte* m_end = nullptr;
 };
 
 // The state machines. Each reads from the position where the last one stopped and leaves the position where its

@@ -127,3 +127,9 @@ void Decode(std::string_view bytes, std::string& out, TDecoding decoding) {
         out.append(bytes.substr(next, amp == std::string_view::npos ? std::string_view::npos : amp - next));
     }
 }
+
+std::string TCatalogXML::DecodeValue(std::string_view value) const {
+    std::string decoded;
+    Decode(value, decoded, DecodingOf(this));
+    return decoded;
+}
