@@ -13,6 +13,7 @@
 class TCatalogXML;
 class TCatalogXMLElem;
 class TCatalogXMLElems;
+class TCatalogXMLBuilder;
 class TCatalogXMLPool;
 class TCatalogXMLReader;
 
@@ -51,8 +52,8 @@ public:
     const std::string& NameSpace() const;                            // the prefix before ":" in the name, or empty
 
 private:
+    friend class TCatalogXMLBuilder;
     friend class TCatalogXMLProps;
-    friend class TCatalogXMLReader;
     void Reset();
 
     std::string m_name;
@@ -79,7 +80,6 @@ public:
 
 private:
     friend class TCatalogXMLElem;
-    friend class TCatalogXMLReader;
     explicit TCatalogXMLProps(TCatalogXMLElem* owner) : m_owner(owner) {}
     TCatalogXMLProp& AppendNew();
 
@@ -118,9 +118,9 @@ public:
     TCatalogXML* Document() const;                                   // document of the topmost ancestor, or nullptr
 
 private:
+    friend class TCatalogXMLBuilder;
     friend class TCatalogXMLElems;
     friend class TCatalogXMLProps;
-    friend class TCatalogXMLReader;
     struct TExtra;
 
     virtual void Read(TCatalogXMLReader& reader) = 0; // this kind's reading, from where the reader stands
@@ -194,7 +194,6 @@ public:
     void SetStandalone(bool standalone) { m_standalone = standalone; }           // replaces Standalone
 
 private:
-    friend class TCatalogXMLReader;
     void Read(TCatalogXMLReader& reader) override; // through "?>"
 
     std::string m_version = "1.0";
@@ -226,8 +225,8 @@ public:
     void Clear();                                                  // frees every child and everything beneath it
 
 private:
+    friend class TCatalogXMLBuilder;
     friend class TCatalogXMLElem;
-    friend class TCatalogXMLReader;
     explicit TCatalogXMLElems(TCatalogXMLElem* owner) : m_owner(owner) {}
     void Append(std::unique_ptr<TCatalogXMLElem> child);
 
@@ -248,7 +247,7 @@ public:
     void Clear();                                                  // frees every item
 
 private:
-    friend class TCatalogXMLReader;
+    friend class TCatalogXMLBuilder;
     std::vector<std::unique_ptr<TCatalogXMLElem>> m_items;
 };
 

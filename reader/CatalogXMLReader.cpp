@@ -109,7 +109,7 @@ void TCatalogXMLElemSheet::Read(TCatalogXMLReader& reader) {
 
 TCatalogXMLReader::TCatalogXMLReader(TCatalogXMLInput& input, const TCatalogXML* document, TCatalogXMLPool* pool)
     : m_input(input), m_decoding(DecodingOf(document)), m_trimTextStart(document && document->Options().TrimTextStart),
-      m_pool(pool) {}
+      m_builder(pool) {}
 
 inline bool TCatalogXMLReader::Available(std::size_t position) {
     while (position >= m_input.End())
@@ -163,14 +163,6 @@ void TCatalogXMLReader::Expect(std::string_view opening, TMessage expected, TMes
     }
 }
 
-template <typename TKind> std::unique_ptr<TKind> TCatalogXMLReader::Make(TCatalogXMLElem* parent) {
-    if (!m_pool)
-        return std::make_unique<TKind>(parent);
-    auto* element = new (m_pool->Allocate(sizeof(TKind))) TKind(parent);
-    element->m_pooled = true;
-    return std::unique_ptr<TKind>(element);
-}
-
 // ---------------------------------------------------------------------------------------------------------------
 // Prolog: Waiting and Candidate
 
@@ -179,7 +171,7 @@ void TCatalogXMLReader::ReadProlog(TCatalogXMLElemsProlog& prolog) {
         std::unique_ptr<TCatalogXMLElem> item = PrologCandidate();
         if (!item)
             return;
-        prolog.m_items.push_back(std::move(item));
+        m_builder.Members(prolog).push_back(std::move(item));
     }
 }
 
@@ -213,13 +205,13 @@ std::unique_ptr<TCatalogXMLElem> TCatalogXMLReader::PrologCandidate() {
         if (candidate == kCData)
             return nullptr;
         if (candidate == kComment)
-            item = Make<TCatalogXMLElemComment>(nullptr);
+            item = m_builder.Make<TCatalogXMLElemComment>(nullptr);
         else if (candidate == kSheet)
-            item = Make<TCatalogXMLElemSheet>(nullptr);
+            item = m_builder.Make<TCatalogXMLElemSheet>(nullptr);
         else if (candidate == kHeader)
-            item = Make<TCatalogXMLElemHeader>(nullptr);
+            item = m_builder.Make<TCatalogXMLElemHeader>(nullptr);
         else if (candidate == kDocType)
-            item = Make<TCatalogXMLElemDocType>(nullptr);
+            item = m_builder.Make<TCatalogXMLElemDocType>(nullptr);
         else if (candidate[1] != '!' && candidate[1] != '?')
             return nullptr; // the second byte tells the root element's start tag
         else if (!kCData.starts_with(candidate) && !kComment.starts_with(candidate) && !kSheet.starts_with(candidate) &&
@@ -227,7 +219,7 @@ std::unique_ptr<TCatalogXMLElem> TCatalogXMLReader::PrologCandidate() {
             Fail(TMessage::PrologItem, candidate); // it would swallow the rest of the document unseen
         if (item) {
             m_pos = tagStart;
-            item->Read(*this);
+            m_builder.Read(*item, *this);
             return item;
         }
     }
@@ -262,7 +254,7 @@ TCatalogXMLReader::TStartTag TCatalogXMLReader::ReadStartTag(TCatalogXMLElem& el
         if (Is(c, kBlank)) {
             if (!named)
                 Fail(TMessage::TagName);
-            if (!ReadAttributes(element.m_props, m_decoding))
+            if (!ReadAttributes(*element.Properties(), m_decoding))
                 return TStartTag::Cut;
             c = Byte(m_pos++);
             if (c == '?') {
@@ -366,11 +358,11 @@ TCatalogXMLReader::AttributeValue(const TAttribute& attribute, TCatalogXMLProps&
     const std::size_t valueStart = m_pos;
     if (!Find(attribute.quote))
         return TAttributeState::Cut;
-    TCatalogXMLProp& prop = props.AppendNew();
-    prop.m_name.assign(Bytes(attribute.nameStart, attribute.nameEnd));
+    std::string value;
+    Decode(Bytes(valueStart, m_pos), value, decoding);
+    TCatalogXMLProp* prop = props.Add(std::string(Bytes(attribute.nameStart, attribute.nameEnd)), std::move(value));
     if (attribute.prefixEnd != attribute.prefixStart)
-        prop.m_nameSpace = std::make_unique<std::string>(Bytes(attribute.prefixStart, attribute.prefixEnd));
-    Decode(Bytes(valueStart, m_pos), prop.m_value, decoding);
+        m_builder.SetNameSpace(*prop, Bytes(attribute.prefixStart, attribute.prefixEnd));
     ++m_pos;
     return TAttributeState::Waiting;
 }
@@ -382,14 +374,14 @@ void TCatalogXMLReader::ReadElement(TCatalogXMLElemClassic& top) {
     const TStartTag tag = ReadStartTag(top);
     if (tag != TStartTag::Content) {
         if (tag == TStartTag::Empty && !m_tagName.empty())
-            top.m_name = m_tagName;
-        top.m_value.clear();
+            m_builder.Name(top) = m_tagName;
+        m_builder.Value(top).clear();
         top.SetNameSpace(m_tagPrefix);
         return;
     }
     m_topName = m_tagName;
     m_topPrefix = m_tagPrefix;
-    top.Extra().items.Clear(); // the top outlives this load, and so must its list
+    top.Items()->Clear(); // the top outlives this load, and so must its list
     m_depth = 0;
     Open(nullptr, top);
     for (TContentState state = TContentState::Between;;) {
@@ -434,14 +426,14 @@ inline void TCatalogXMLReader::Open(std::unique_ptr<TCatalogXMLElemClassic> owne
 }
 
 inline TCatalogXMLReader::TMembers& TCatalogXMLReader::Members(TOpen& open) {
-    return open.owned ? open.ownMembers : open.element->m_extra->items.m_items;
+    return open.owned ? open.ownMembers : TCatalogXMLBuilder::Members(*open.element);
 }
 
 inline void TCatalogXMLReader::Attach(TOpen& open, std::unique_ptr<TCatalogXMLElem> child) {
     if (open.pendingText) {
-        auto text = Make<TCatalogXMLElemText>(open.element);
-        text->m_value = std::move(open.element->m_value);
-        open.element->m_value.clear();
+        auto text = m_builder.Make<TCatalogXMLElemText>(open.element);
+        m_builder.Value(*text) = std::move(m_builder.Value(*open.element));
+        m_builder.Value(*open.element).clear();
         Members(open).push_back(std::move(text));
         open.pendingText = false;
     }
@@ -460,13 +452,13 @@ inline void TCatalogXMLReader::Passed(TOpen& open) {
 // one, which it nearly always stays: most elements hold just their title.
 inline void TCatalogXMLReader::AddText(TOpen& open, std::size_t start, std::size_t end) {
     if (open.owned && !open.pendingText && open.ownMembers.empty()) {
-        Decode(Bytes(start, end), open.element->m_value, m_decoding);
+        Decode(Bytes(start, end), m_builder.Value(*open.element), m_decoding);
         open.pendingText = true;
         Passed(open);
         return;
     }
-    auto text = Make<TCatalogXMLElemText>(open.element);
-    Decode(Bytes(start, end), text->m_value, m_decoding);
+    auto text = m_builder.Make<TCatalogXMLElemText>(open.element);
+    Decode(Bytes(start, end), m_builder.Value(*text), m_decoding);
     Attach(open, std::move(text));
 }
 
@@ -521,12 +513,12 @@ inline TCatalogXMLReader::TContentState TCatalogXMLReader::ContentTag(TOpen& ope
         collected += c;
         std::unique_ptr<TCatalogXMLElem> child;
         if (collected == kComment)
-            child = Make<TCatalogXMLElemComment>(open.element);
+            child = m_builder.Make<TCatalogXMLElemComment>(open.element);
         else if (collected == kCData)
-            child = Make<TCatalogXMLElemCData>(open.element);
+            child = m_builder.Make<TCatalogXMLElemCData>(open.element);
         if (child) {
             m_pos = open.tagStart;
-            child->Read(*this);
+            m_builder.Read(*child, *this);
             Attach(open, std::move(child));
             return TContentState::Between;
         }
@@ -559,11 +551,11 @@ inline TCatalogXMLReader::TContentState TCatalogXMLReader::ContentEndTag(TOpen& 
 
 // Reads a child element from its "<"; one with content is opened, one without is complete.
 inline TCatalogXMLReader::TContentState TCatalogXMLReader::ContentChild(TOpen& open) {
-    auto child = Make<TCatalogXMLElemClassic>(open.element);
+    auto child = m_builder.Make<TCatalogXMLElemClassic>(open.element);
     m_pos = open.tagStart;
     const TStartTag tag = ReadStartTag(*child);
     if (tag != TStartTag::Cut)
-        child->m_name.swap(m_tagName);
+        m_builder.Name(*child).swap(m_tagName);
     child->SetNameSpace(m_tagPrefix);
     if (tag != TStartTag::Content) {
         Attach(open, std::move(child));
@@ -579,7 +571,7 @@ inline TCatalogXMLReader::TContentState TCatalogXMLReader::ContentChild(TOpen& o
 inline bool TCatalogXMLReader::Close(std::string_view endName) {
     TOpen& open = m_open[m_depth - 1];
     TCatalogXMLElemClassic& element = *open.element;
-    const std::string& name = open.owned ? element.m_name : m_topName;
+    const std::string& name = open.owned ? element.Name() : m_topName;
     const std::string& prefix = open.owned ? element.NameSpace() : m_topPrefix;
     const bool matches = prefix.empty() ? SameIgnoringCase(name, endName)
                                         : endName.size() == prefix.size() + 1 + name.size() &&
@@ -591,24 +583,25 @@ inline bool TCatalogXMLReader::Close(std::string_view endName) {
 
     // The value: the text of a single text child, which then leaves the list; else empty.
     TMembers& members = Members(open);
+    std::string& value = m_builder.Value(element);
     if (!open.pendingText)
-        element.m_value.clear();
+        value.clear();
     open.pendingText = false;
     if (members.size() == 1)
         if (auto* text = dynamic_cast<TCatalogXMLElemText*>(members.front().get())) {
-            element.m_value = std::move(text->m_value);
+            value = std::move(m_builder.Value(*text));
             members.clear();
         }
     if (!open.owned) {
         if (!m_topName.empty())
-            element.m_name = m_topName;
+            m_builder.Name(element) = m_topName;
         element.SetNameSpace(m_topPrefix);
         m_depth = 0;
         return false;
     }
     if (!members.empty()) {
-        element.Extra().items.m_items.assign(std::make_move_iterator(members.begin()),
-                                             std::make_move_iterator(members.end()));
+        m_builder.Members(element).assign(std::make_move_iterator(members.begin()),
+                                          std::make_move_iterator(members.end()));
         members.clear();
     }
     std::unique_ptr<TCatalogXMLElem> done = std::move(open.owned);
@@ -623,7 +616,7 @@ inline bool TCatalogXMLReader::Close(std::string_view endName) {
 void TCatalogXMLReader::ReadText(TCatalogXMLElem& text) {
     const std::size_t start = m_pos;
     Find('<');
-    Decode(Bytes(start, m_pos), text.m_value, m_decoding);
+    Decode(Bytes(start, m_pos), m_builder.Value(text), m_decoding);
 }
 
 void TCatalogXMLReader::ReadComment(TCatalogXMLElem& comment) {
@@ -641,7 +634,7 @@ void TCatalogXMLReader::ReadComment(TCatalogXMLElem& comment) {
             Fail(TMessage::CommentEnd);
         Fail(TMessage::CommentDashes);
     }
-    comment.m_value.assign(Bytes(start, m_pos));
+    m_builder.Value(comment).assign(Bytes(start, m_pos));
     m_pos += 3;
 }
 
@@ -654,7 +647,7 @@ void TCatalogXMLReader::ReadCData(TCatalogXMLElem& section) {
         if (Byte(m_pos + 1) == ']' && Byte(m_pos + 2) == '>')
             break;
     }
-    section.m_value.assign(Bytes(start, m_pos));
+    m_builder.Value(section).assign(Bytes(start, m_pos));
     m_pos += 3;
 }
 
@@ -675,27 +668,27 @@ void TCatalogXMLReader::ReadDocType(TCatalogXMLElem& docType) {
         text.remove_prefix(1);
     while (!text.empty() && static_cast<unsigned char>(text.back()) <= 32)
         text.remove_suffix(1);
-    docType.m_value.assign(text);
+    m_builder.Value(docType).assign(text);
 }
 
 void TCatalogXMLReader::ReadHeader(TCatalogXMLElemHeader& header) {
     Expect("<?xml", TMessage::HeaderExpected, TMessage::HeaderEnd);
-    ReadAttributes(header.m_props, TDecoding::None);
-    const TCatalogXMLProps& props = header.m_props;
+    TCatalogXMLProps& props = *header.Properties();
+    ReadAttributes(props, TDecoding::None);
     const TCatalogXMLProp* version = props.ItemNamed("version");
     const TCatalogXMLProp* encoding = props.ItemNamed("encoding");
     const TCatalogXMLProp* standalone = props.ItemNamed("standalone");
-    header.m_version = version ? version->Value() : std::string();
-    header.m_encoding = encoding ? encoding->Value() : std::string();
-    header.m_standalone = standalone && standalone->Value() == "yes";
-    header.m_props.Clear();
+    header.SetVersion(version ? version->Value() : std::string());
+    header.SetEncoding(encoding ? encoding->Value() : std::string());
+    header.SetStandalone(standalone && standalone->Value() == "yes");
+    props.Clear();
     Expect("?>", TMessage::HeaderExpected, TMessage::HeaderEnd);
-    header.m_value.clear();
+    m_builder.Value(header).clear();
 }
 
 void TCatalogXMLReader::ReadSheet(TCatalogXMLElem& sheet) {
     Expect("<?xml-stylesheet", TMessage::SheetExpected, TMessage::SheetEnd);
-    ReadAttributes(sheet.m_props, DecodingOf(sheet.Document()));
+    ReadAttributes(*sheet.Properties(), DecodingOf(sheet.Document()));
     Expect("?>", TMessage::SheetExpected, TMessage::SheetEnd);
-    sheet.m_value.clear();
+    m_builder.Value(sheet).clear();
 }

@@ -1,5 +1,5 @@
 // The reading side of the catalog document reader: the bytes it works on, and the state machines that turn them
-// into a tree. Internal to the reader; the tree's classes let TCatalogXMLReader fill them.
+// into a tree, which they fill through TCatalogXMLBuilder. Internal to the reader.
 #pragma once
 
 #include "CatalogXML.h"
@@ -147,7 +147,6 @@ private:
     bool SkipBlanks();
     bool Find(char c);
     void Expect(std::string_view opening, TMessage expected, TMessage endOfData);
-    template <typename TKind> std::unique_ptr<TKind> Make(TCatalogXMLElem* parent);
 
     // Prolog
     bool PrologWaiting();
@@ -178,7 +177,7 @@ private:
     std::size_t m_pos = 0;
     TDecoding m_decoding;
     bool m_trimTextStart;
-    TCatalogXMLPool* m_pool;
+    TCatalogXMLBuilder m_builder;
     std::string m_tagName;      // the start tag's name
     std::string m_tagPrefix;    // and its prefix
     std::string_view m_endName; // the end tag's name, in the input unless it had a prefix

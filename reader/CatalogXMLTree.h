@@ -43,3 +43,34 @@ private:
     std::byte* m_next = nullptr;
     std::byte* m_end = nullptr;
 };
+
+// The one way into the tree beyond its public face, for the reading: it makes elements in the document's pool, has
+// a nested item read by its own kind, and sets names, values, member lists and attribute prefixes in place, without
+// the re-keying, copies and checks of the public setters. The tree's classes let this class in and nothing else.
+class TCatalogXMLBuilder {
+public:
+    using TMembers = std::vector<std::unique_ptr<TCatalogXMLElem>>;
+
+    explicit TCatalogXMLBuilder(TCatalogXMLPool* pool) : m_pool(pool) {}
+
+    // A new element of the kind, in the pool when there is one.
+    template <typename TKind> std::unique_ptr<TKind> Make(TCatalogXMLElem* parent) const {
+        if (!m_pool)
+            return std::make_unique<TKind>(parent);
+        auto* element = new (m_pool->Allocate(sizeof(TKind))) TKind(parent);
+        element->m_pooled = true;
+        return std::unique_ptr<TKind>(element);
+    }
+
+    static void Read(TCatalogXMLElem& element, TCatalogXMLReader& reader) { element.Read(reader); }
+    static std::string& Name(TCatalogXMLElem& element) { return element.m_name; }
+    static std::string& Value(TCatalogXMLElem& element) { return element.m_value; }
+    static TMembers& Members(TCatalogXMLElem& element) { return element.Extra().items.m_items; }
+    static TMembers& Members(TCatalogXMLElemsProlog& prolog) { return prolog.m_items; }
+    static void SetNameSpace(TCatalogXMLProp& prop, std::string_view prefix) {
+        prop.m_nameSpace = std::make_unique<std::string>(prefix);
+    }
+
+private:
+    TCatalogXMLPool* m_pool;
+};
