@@ -6,6 +6,7 @@
 #include "CatalogXMLReader.h"
 
 #include <array>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -163,6 +164,48 @@ void TCatalogXMLReader::Expect(std::string_view opening, TMessage expected, TMes
     }
 }
 
+// Collects the bytes from the "<" at the position until they spell one of the openings, which it returns with the
+// position left on the "<". None: they begin none of them any more (m_opening holds them, the byte that told last);
+// Stop: a byte of the class stops came first; Cut: the input ended first, and the position is at its end.
+TCatalogXMLReader::TOpening TCatalogXMLReader::CollectOpening(std::span<const TOpeningText> openings,
+                                                              std::uint8_t stops) {
+    m_opening.assign(1, '<');
+    for (std::size_t next = m_pos + 1;; ++next) {
+        if (!Available(next)) {
+            m_pos = next;
+            return TOpening::Cut;
+        }
+        const char c = Byte(next);
+        if (Is(c, stops))
+            return TOpening::Stop;
+        // Blanks right after "<![CDATA" are passed over; what reads the tag then meets them instead of its "[".
+        if (Is(c, kBlank) && m_opening == "<![CDATA")
+            continue;
+        m_opening += c;
+        if (const std::optional<TOpening> spelled = Spelled(m_opening, openings))
+            return *spelled;
+    }
+}
+
+// The opening that the bytes spell, None when they begin none of the openings, nothing while they begin one.
+std::optional<TCatalogXMLReader::TOpening> TCatalogXMLReader::Spelled(std::string_view bytes,
+                                                                      std::span<const TOpeningText> openings) {
+    bool begins = false;
+    for (const TOpeningText& opening : openings) {
+        if (bytes == opening.text)
+            return opening.opening;
+        begins = begins || opening.text.starts_with(bytes);
+    }
+    return begins ? std::nullopt : std::optional(TOpening::None);
+}
+
+// Reads a prolog item or a child of the kind from the "<" at the position.
+template <typename TKind> std::unique_ptr<TCatalogXMLElem> TCatalogXMLReader::ReadItem(TCatalogXMLElem* parent) {
+    std::unique_ptr<TCatalogXMLElem> item = m_builder.Make<TKind>(parent);
+    m_builder.Read(*item, *this);
+    return item;
+}
+
 // ---------------------------------------------------------------------------------------------------------------
 // Prolog: Waiting and Candidate
 
@@ -185,43 +228,29 @@ bool TCatalogXMLReader::PrologWaiting() {
     return true;
 }
 
-// Collects the tag from its "<" until it names an item, and reads the item; nothing when the prolog ends here,
-// with the position left on the "<".
+// Reads the item the tag names; nothing when the prolog ends here, with the position left on the tag's "<", or at
+// the end of the input when that comes first.
 std::unique_ptr<TCatalogXMLElem> TCatalogXMLReader::PrologCandidate() {
-    static constexpr std::string_view kCData = "<![CDATA[", kComment = "<!--", kSheet = "<?xml-stylesheet",
-                                      kHeader = "<?xml ", kDocType = "<!DOCTYPE";
-    const std::size_t tagStart = m_pos;
-    std::string candidate = "<";
-    for (std::size_t next = tagStart + 1;; ++next) {
-        if (!Available(next)) {
-            m_pos = next;
-            return nullptr;
-        }
-        const char c = Byte(next);
-        // Blanks between "<![CDATA" and "[" are passed over; the root element then reads the tag as its own.
-        if (!(Is(c, kBlank) && candidate == "<![CDATA"))
-            candidate += c;
-        std::unique_ptr<TCatalogXMLElem> item;
-        if (candidate == kCData)
-            return nullptr;
-        if (candidate == kComment)
-            item = m_builder.Make<TCatalogXMLElemComment>(nullptr);
-        else if (candidate == kSheet)
-            item = m_builder.Make<TCatalogXMLElemSheet>(nullptr);
-        else if (candidate == kHeader)
-            item = m_builder.Make<TCatalogXMLElemHeader>(nullptr);
-        else if (candidate == kDocType)
-            item = m_builder.Make<TCatalogXMLElemDocType>(nullptr);
-        else if (candidate[1] != '!' && candidate[1] != '?')
-            return nullptr; // the second byte tells the root element's start tag
-        else if (!kCData.starts_with(candidate) && !kComment.starts_with(candidate) && !kSheet.starts_with(candidate) &&
-                 !kHeader.starts_with(candidate) && !kDocType.starts_with(candidate))
-            Fail(TMessage::PrologItem, candidate); // it would swallow the rest of the document unseen
-        if (item) {
-            m_pos = tagStart;
-            m_builder.Read(*item, *this);
-            return item;
-        }
+    static constexpr TOpeningText kOpenings[] = {{TOpening::CData, "<![CDATA["},
+                                                 {TOpening::Comment, "<!--"},
+                                                 {TOpening::Sheet, "<?xml-stylesheet"},
+                                                 {TOpening::Header, "<?xml "},
+                                                 {TOpening::DocType, "<!DOCTYPE"}};
+    switch (CollectOpening(kOpenings, 0)) {
+    case TOpening::Comment:
+        return ReadItem<TCatalogXMLElemComment>(nullptr);
+    case TOpening::Sheet:
+        return ReadItem<TCatalogXMLElemSheet>(nullptr);
+    case TOpening::Header:
+        return ReadItem<TCatalogXMLElemHeader>(nullptr);
+    case TOpening::DocType:
+        return ReadItem<TCatalogXMLElemDocType>(nullptr);
+    case TOpening::None:
+        if (m_opening.size() > 2)                  // else the second byte tells the root element's start tag
+            Fail(TMessage::PrologItem, m_opening); // it would swallow the rest of the document unseen
+        return nullptr;
+    default: // a CDATA section, which the root element then reads as its start tag, or the end of the input
+        return nullptr;
     }
 }
 
@@ -368,7 +397,7 @@ TCatalogXMLReader::AttributeValue(const TAttribute& attribute, TCatalogXMLProps&
 }
 
 // ---------------------------------------------------------------------------------------------------------------
-// Elements, and content: Between, Tag, End tag
+// Elements, and content: Between, Tag, Markup, End tag
 
 void TCatalogXMLReader::ReadElement(TCatalogXMLElemClassic& top) {
     const TStartTag tag = ReadStartTag(top);
@@ -392,6 +421,9 @@ void TCatalogXMLReader::ReadElement(TCatalogXMLElemClassic& top) {
             break;
         case TContentState::Tag:
             state = ContentTag(open);
+            break;
+        case TContentState::Markup:
+            state = ContentMarkup(open);
             break;
         case TContentState::EndTag:
             state = ContentEndTag(open);
@@ -479,7 +511,7 @@ inline TCatalogXMLReader::TContentState TCatalogXMLReader::ContentBetween(TOpen&
     return TContentState::Between;
 }
 
-// Collects the tag's bytes after its "<" until they tell an end tag, a comment, a CDATA section or an element.
+// Tells an end tag, markup opened by "<!", or an element from the byte after the tag's "<".
 inline TCatalogXMLReader::TContentState TCatalogXMLReader::ContentTag(TOpen& open) {
     const std::size_t first = open.tagStart + 1;
     if (!Available(first)) {
@@ -490,38 +522,33 @@ inline TCatalogXMLReader::TContentState TCatalogXMLReader::ContentTag(TOpen& ope
         m_pos = first + 1;
         return TContentState::EndTag;
     }
-    if (Byte(first) != '!') { // an element, once " ", ":", ">" or "/" turns up; a tab or line break does not count
-        m_pos = first;
-        const bool named = AdvanceTo([](char c) { return Is(c, kNameStop); });
-        if (named && (Is(Byte(m_pos), kTagStop) || AdvanceTo([](char c) { return Is(c, kTagStop); })))
-            return TContentState::Child;
+    if (Byte(first) == '!')
+        return TContentState::Markup;
+    // An element, once " ", ":", ">" or "/" turns up; a tab or line break does not count.
+    m_pos = first;
+    const bool named = AdvanceTo([](char c) { return Is(c, kNameStop); });
+    if (named && (Is(Byte(m_pos), kTagStop) || AdvanceTo([](char c) { return Is(c, kTagStop); })))
+        return TContentState::Child;
+    return TContentState::Cut;
+}
+
+// A comment or a CDATA section once the tag's bytes spell its opening; else an element once " ", ":", ">" or "/"
+// turns up.
+inline TCatalogXMLReader::TContentState TCatalogXMLReader::ContentMarkup(TOpen& open) {
+    static constexpr TOpeningText kOpenings[] = {{TOpening::Comment, "<!--"}, {TOpening::CData, "<![CDATA["}};
+    switch (CollectOpening(kOpenings, kTagStop)) {
+    case TOpening::Comment:
+        Attach(open, ReadItem<TCatalogXMLElemComment>(open.element));
+        return TContentState::Between;
+    case TOpening::CData:
+        Attach(open, ReadItem<TCatalogXMLElemCData>(open.element));
+        return TContentState::Between;
+    case TOpening::None: // none of the bytes so far ends a tag
+        return AdvanceTo([](char c) { return Is(c, kTagStop); }) ? TContentState::Child : TContentState::Cut;
+    case TOpening::Stop:
+        return TContentState::Child;
+    default:
         return TContentState::Cut;
-    }
-    static constexpr std::string_view kComment = "<!--", kCData = "<![CDATA[";
-    std::string collected = "<!";
-    for (std::size_t next = first + 1;; ++next) {
-        if (!Available(next)) {
-            m_pos = next;
-            return TContentState::Cut;
-        }
-        const char c = Byte(next);
-        if (Is(c, kTagStop))
-            return TContentState::Child;
-        const bool known = kComment.starts_with(collected) || kCData.starts_with(collected);
-        if (!known || (Is(c, kBlank) && collected == "<![CDATA"))
-            continue;
-        collected += c;
-        std::unique_ptr<TCatalogXMLElem> child;
-        if (collected == kComment)
-            child = m_builder.Make<TCatalogXMLElemComment>(open.element);
-        else if (collected == kCData)
-            child = m_builder.Make<TCatalogXMLElemCData>(open.element);
-        if (child) {
-            m_pos = open.tagStart;
-            m_builder.Read(*child, *this);
-            Attach(open, std::move(child));
-            return TContentState::Between;
-        }
     }
 }
 

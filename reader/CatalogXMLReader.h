@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <istream>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -119,7 +121,15 @@ private:
 
     enum class TStartTag { Cut, Empty, Content };
     enum class TAttributeState { Waiting, Name, AfterName, Quote, Value, Complete, Cut };
-    enum class TContentState { Between, Tag, EndTag, Child, Closed, Cut };
+    enum class TContentState { Between, Tag, Markup, EndTag, Child, Closed, Cut };
+
+    // What the bytes after a tag's "<" open: an item of one of the kinds, or no item (None), or an element (Stop),
+    // or nothing at all (Cut).
+    enum class TOpening { Comment, CData, Header, Sheet, DocType, None, Stop, Cut };
+    struct TOpeningText {
+        TOpening opening;
+        std::string_view text;
+    };
 
     // The attribute being read, by offsets into the input.
     struct TAttribute {
@@ -147,6 +157,9 @@ private:
     bool SkipBlanks();
     bool Find(char c);
     void Expect(std::string_view opening, TMessage expected, TMessage endOfData);
+    TOpening CollectOpening(std::span<const TOpeningText> openings, std::uint8_t stops);
+    static std::optional<TOpening> Spelled(std::string_view bytes, std::span<const TOpeningText> openings);
+    template <typename TKind> std::unique_ptr<TCatalogXMLElem> ReadItem(TCatalogXMLElem* parent);
 
     // Prolog
     bool PrologWaiting();
@@ -166,6 +179,7 @@ private:
     static TMembers& Members(TOpen& open);
     TContentState ContentBetween(TOpen& open);
     TContentState ContentTag(TOpen& open);
+    TContentState ContentMarkup(TOpen& open);
     TContentState ContentEndTag(TOpen& open);
     TContentState ContentChild(TOpen& open);
     bool Close(std::string_view endName);
@@ -182,6 +196,7 @@ private:
     std::string m_tagPrefix;    // and its prefix
     std::string_view m_endName; // the end tag's name, in the input unless it had a prefix
     std::string m_endBuffer;
+    std::string m_opening;              // the bytes of a tag's opening, as far as they were collected
     std::string m_topName, m_topPrefix; // the caller's element is named only once complete
     std::vector<TOpen> m_open;          // the open elements, outermost first; slots beyond m_depth are reused
     std::size_t m_depth = 0;
