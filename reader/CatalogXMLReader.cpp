@@ -255,9 +255,10 @@ std::unique_ptr<TCatalogXMLElem> TCatalogXMLReader::PrologCandidate() {
 }
 
 // ---------------------------------------------------------------------------------------------------------------
-// Start tags, and attributes: Waiting, Name, After name, Quote, Value
+// Start tags: Name, Attributes, Slash; and attributes: Waiting, Name, After name, Quote, Value
 
-// Reads a start tag from its "<" into m_tagName and m_tagPrefix; the attributes go straight to the element.
+// Reads a start tag from its "<" into m_tagName and m_tagPrefix; the attributes go straight to the element. Ends in
+// Empty, Content or Cut.
 TCatalogXMLReader::TStartTag TCatalogXMLReader::ReadStartTag(TCatalogXMLElem& element) {
     m_tagName.clear();
     m_tagPrefix.clear();
@@ -267,41 +268,69 @@ TCatalogXMLReader::TStartTag TCatalogXMLReader::ReadStartTag(TCatalogXMLElem& el
         Fail(TMessage::TagBegin, Byte(m_pos));
     ++m_pos;
     bool named = false; // a byte has been taken into the name
-    for (;;) {
-        const std::size_t run = m_pos;
-        const bool more = AdvanceTo([](char c) { return Is(c, kNameStop); });
-        m_tagName.append(Bytes(run, m_pos));
-        named = named || m_pos != run;
-        if (!more)
-            return TStartTag::Cut;
-        char c = Byte(m_pos++);
-        if (c == ':') { // the name so far is the prefix: the last ":" decides
-            m_tagPrefix.swap(m_tagName);
-            m_tagName.clear();
-            continue;
+    for (TStartTag state = TStartTag::Name;;) {
+        switch (state) {
+        case TStartTag::Name:
+            state = StartTagName(named);
+            break;
+        case TStartTag::Attributes:
+            state = StartTagAttributes(*element.Properties(), named);
+            break;
+        case TStartTag::Slash:
+            state = StartTagSlash();
+            break;
+        case TStartTag::Empty:
+        case TStartTag::Content:
+        case TStartTag::Cut:
+            return state;
         }
-        if (Is(c, kBlank)) {
-            if (!named)
-                Fail(TMessage::TagName);
-            if (!ReadAttributes(*element.Properties(), m_decoding))
-                return TStartTag::Cut;
-            c = Byte(m_pos++);
-            if (c == '?') {
-                m_tagName += c;
-                named = true;
-                continue;
-            }
-        }
-        if (c == '>')
-            return TStartTag::Content;
-        // "/": the input ending right after it counts as ending inside the tag.
-        if (!Available(m_pos))
-            return TStartTag::Cut;
-        if (Byte(m_pos) != '>')
-            Fail(TMessage::TagEnd, Byte(m_pos));
-        ++m_pos;
-        return TStartTag::Empty;
     }
+}
+
+// Takes a run of name bytes, up to the byte that says what follows.
+inline TCatalogXMLReader::TStartTag TCatalogXMLReader::StartTagName(bool& named) {
+    const std::size_t run = m_pos;
+    const bool more = AdvanceTo([](char c) { return Is(c, kNameStop); });
+    m_tagName.append(Bytes(run, m_pos));
+    named = named || m_pos != run;
+    if (!more)
+        return TStartTag::Cut;
+    const char c = Byte(m_pos++);
+    if (c == ':') { // the name so far is the prefix: the last ":" decides
+        m_tagPrefix.swap(m_tagName);
+        m_tagName.clear();
+        return TStartTag::Name;
+    }
+    if (Is(c, kBlank)) {
+        if (!named)
+            Fail(TMessage::TagName);
+        return TStartTag::Attributes;
+    }
+    return c == '>' ? TStartTag::Content : TStartTag::Slash;
+}
+
+// Reads the attributes from the byte after a blank; a "?" that ends them goes on with the name.
+inline TCatalogXMLReader::TStartTag TCatalogXMLReader::StartTagAttributes(TCatalogXMLProps& props, bool& named) {
+    if (!ReadAttributes(props, m_decoding))
+        return TStartTag::Cut;
+    const char c = Byte(m_pos++);
+    if (c == '?') {
+        m_tagName += c;
+        named = true;
+        return TStartTag::Name;
+    }
+    return c == '>' ? TStartTag::Content : TStartTag::Slash;
+}
+
+// After "/", the ">" that ends an element without content; the input ending right after the "/" counts as ending
+// inside the tag.
+inline TCatalogXMLReader::TStartTag TCatalogXMLReader::StartTagSlash() {
+    if (!Available(m_pos))
+        return TStartTag::Cut;
+    if (Byte(m_pos) != '>')
+        Fail(TMessage::TagEnd, Byte(m_pos));
+    ++m_pos;
+    return TStartTag::Empty;
 }
 
 // Reads attributes up to the "/", ">" or "?" that ends the list; false when the input ends first.

@@ -119,7 +119,7 @@ public:
 private:
     using TMembers = std::vector<std::unique_ptr<TCatalogXMLElem>>;
 
-    enum class TStartTag { Cut, Empty, Content };
+    enum class TStartTag { Name, Attributes, Slash, Empty, Content, Cut }; // the last three end a start tag
     enum class TAttributeState { Waiting, Name, AfterName, Quote, Value, Complete, Cut };
     enum class TContentState { Between, Tag, Markup, EndTag, Child, Closed, Cut };
 
@@ -167,6 +167,9 @@ private:
 
     // Start tags and attributes
     TStartTag ReadStartTag(TCatalogXMLElem& element);
+    TStartTag StartTagName(bool& named);
+    TStartTag StartTagAttributes(TCatalogXMLProps& props, bool& named);
+    TStartTag StartTagSlash();
     bool ReadAttributes(TCatalogXMLProps& props, TDecoding decoding);
     TAttributeState AttributeWaiting(TAttribute& attribute);
     TAttributeState AttributeName(TAttribute& attribute);
