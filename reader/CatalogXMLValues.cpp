@@ -84,6 +84,21 @@ int NumericReference(std::string_view rest, std::size_t& length) {
     return static_cast<int>(low);
 }
 
+// The byte that the reference at the start of rest ("&...") stands for, with the reference's length; the "&"
+// itself, length unchanged, when it stays as written.
+char Replacement(std::string_view rest, TDecoding decoding, std::size_t& length) {
+    if (decoding == TDecoding::Full && rest.starts_with("&#")) {
+        const int byte = NumericReference(rest, length);
+        return byte >= 0 ? static_cast<char>(byte) : '&';
+    }
+    for (const TNamedReference& reference : kNamedReferences)
+        if (SameIgnoringCase(rest.substr(0, reference.text.size()), reference.text)) {
+            length = reference.text.size();
+            return reference.replacement;
+        }
+    return '&';
+}
+
 } // namespace
 
 void Fail(TMessage message, std::string_view first, std::string_view second) {
@@ -106,22 +121,8 @@ void Decode(std::string_view bytes, std::string& out, TDecoding decoding) {
     }
     out.assign(bytes.substr(0, amp));
     while (amp != std::string_view::npos) {
-        const std::string_view rest = bytes.substr(amp);
         std::size_t length = 1;
-        char replacement = '&';
-        if (decoding == TDecoding::Full && rest.starts_with("&#")) {
-            const int byte = NumericReference(rest, length);
-            if (byte >= 0)
-                replacement = static_cast<char>(byte);
-        } else {
-            for (const TNamedReference& reference : kNamedReferences)
-                if (SameIgnoringCase(rest.substr(0, reference.text.size()), reference.text)) {
-                    replacement = reference.replacement;
-                    length = reference.text.size();
-                    break;
-                }
-        }
-        out += replacement;
+        out += Replacement(bytes.substr(amp), decoding, length);
         const std::size_t next = amp + length;
         amp = bytes.find('&', next);
         out.append(bytes.substr(next, amp == std::string_view::npos ? std::string_view::npos : amp - next));
