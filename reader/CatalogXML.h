@@ -11,9 +11,9 @@
 #include <vector>
 
 class TCatalogXML;
+class TCatalogXMLBuilder;
 class TCatalogXMLElem;
 class TCatalogXMLElems;
-class TCatalogXMLBuilder;
 class TCatalogXMLPool;
 class TCatalogXMLReader;
 

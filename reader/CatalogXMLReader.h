@@ -117,7 +117,7 @@ public:
     void ReadSheet(TCatalogXMLElem& sheet);
 
 private:
-    using TMembers = std::vector<std::unique_ptr<TCatalogXMLElem>>;
+    using TMembers = TCatalogXMLBuilder::TMembers;
 
     enum class TStartTag { Name, Attributes, Slash, Empty, Content, Cut }; // the last three end a start tag
     enum class TAttributeState { Waiting, Name, AfterName, Quote, Value, Complete, Cut };

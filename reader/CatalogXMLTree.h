@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,7 +47,7 @@ private:
 
 // The one way into the tree beyond its public face, for the reading: it makes elements in the document's pool, has
 // a nested item read by its own kind, and sets names, values, member lists and attribute prefixes in place, without
-// the re-keying, copies and checks of the public setters. The tree's classes let this class in and nothing else.
+// the re-keying, copies and checks of the public setters. No other class outside the tree is let in.
 class TCatalogXMLBuilder {
 public:
     using TMembers = std::vector<std::unique_ptr<TCatalogXMLElem>>;
