@@ -118,7 +118,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The program needs no plugin beyond the platform plugins that come with the Qt GUI library: the windows' pictures
 # are compiled in as pixels and the thumbnails as PNG files, which Qt reads itself, so it needs neither Qt's SVG
-# module nor its image plugins.
-# xdg-open hands addresses to the browser; fonts-wine brings Tahoma's metrics (the program falls back to DejaVu Sans).
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, fonts-wine, fonts-dejavu-core")
+# module nor its image plugins. Its captions are written in DejaVu Sans Condensed, the face the buttons' widths
+# hold; dpkg-shlibdeps adds the libraries to this list.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-extra")
+# xdg-open hands addresses to the browser.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 include(CPack)

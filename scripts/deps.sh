@@ -3,10 +3,11 @@
 # Usage: scripts/deps.sh [run|test]
 set -euo pipefail
 
+# fonts-dejavu-extra: DejaVu Sans Condensed, the captions' face.
 run_packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
-    fonts-wine fonts-dejavu-core
+    fonts-dejavu-core fonts-dejavu-extra
 )
 test_packages=(
     qt6-svg-dev libqt6svg6

@@ -2,12 +2,12 @@
 #pragma once
 
 #include <QFont>
+#include <QString>
 
-// Tahoma at a pixel size (the window definitions give character heights in pixels), or the nearest sans-serif
-// face of the same size and weight where Tahoma is missing.
+// The family both windows write in: Tahoma where the system has it, otherwise DejaVu Sans Condensed, the nearest
+// face that the system's font configuration finds: its bold face is a drawn bold, not a thickened regular one, and
+// its captions are within a few per cent of Tahoma's widths. Needs a running QGuiApplication.
+QString CaptionFamily();
+
+// The caption family at a pixel size (the window definitions give character heights in pixels), regular or bold.
 QFont TahomaFont(int pixelSize, bool bold);
-
-// True when a face of the Tahoma family is available to this process. The first call makes the Tahoma-compatible
-// faces that some systems keep outside the font search path known to the process; it needs a running
-// QGuiApplication.
-bool TahomaAvailable();

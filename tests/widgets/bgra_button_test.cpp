@@ -423,7 +423,8 @@ TEST(BGRAButtonKeys, SpaceAndEnterPressItAsAClickDoes) {
 }
 
 // Auto size: picture + margin + caption + 24 wide, the taller of picture and caption + 8 high, the caption
-// measured in the normal body's font: "Graphics" is 70 pixels wide in Tahoma bold 16, "Top" 17 in regular 11.
+// measured in the normal body's font: "Graphics" is 71 pixels wide in the caption face's bold 16, "Top" 16 in its
+// regular 11.
 TEST(BGRAButtonAutoSize, SizeFromPictureAndCaption) {
     struct TCase {
         QString Look;
@@ -436,10 +437,10 @@ TEST(BGRAButtonAutoSize, SizeFromPictureAndCaption) {
         {QStringLiteral("standard"), QSize(32, 32), QString(), QSize(56, 40)},
         {QStringLiteral("standard"), QSize(48, 48), QString(), QSize(72, 56)},
         {QStringLiteral("small"), QSize(16, 16), QString(), QSize(40, 24)},
-        {QStringLiteral("standard"), QSize(48, 48), QStringLiteral("Graphics"), QSize(147, 56)},
-        {QStringLiteral("standard"), QSize(24, 24), QStringLiteral("Flash & Unity 3D"), QSize(187, 32)},
-        {QStringLiteral("top"), QSize(24, 24), QStringLiteral("Top"), QSize(67, 32)},
-        {QStringLiteral("standard"), QSize(), QStringLiteral("PHP Scripts"), QSize(117, 27)},
+        {QStringLiteral("standard"), QSize(48, 48), QStringLiteral("Graphics"), QSize(148, 56)},
+        {QStringLiteral("standard"), QSize(24, 24), QStringLiteral("Flash & Unity 3D"), QSize(189, 32)},
+        {QStringLiteral("top"), QSize(24, 24), QStringLiteral("Top"), QSize(66, 32)},
+        {QStringLiteral("standard"), QSize(), QStringLiteral("PHP Scripts"), QSize(119, 27)},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE((c.Look + QLatin1Char(' ') + c.Caption).toStdString());

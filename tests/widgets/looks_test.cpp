@@ -2,11 +2,12 @@
 #include "widgets/fonts.h"
 #include "widgets/looks.h"
 
-#include <QFile>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QRawFont>
+#include <QtMath>
 
 #include <gtest/gtest.h>
 
@@ -34,15 +35,18 @@ TEST(Looks, FoundByNameInAnyCase) {
     EXPECT_EQ(LookNamed(u""), nullptr);
 }
 
+// The captions are written in a face the system has, at the asked size and weight: no other face is put in its
+// place, and bold is a bold face of its own.
 TEST(Fonts, TahomaByPixelSizeAndWeight) {
     for (const auto& [size, bold] : {std::pair{16, true}, std::pair{13, true}, std::pair{11, false}}) {
-        const QFontInfo info(TahomaFont(size, bold));
+        SCOPED_TRACE(testing::Message() << size << (bold ? " bold" : " regular"));
+        const QFont font = TahomaFont(size, bold);
+        const QFontInfo info(font);
         EXPECT_EQ(info.pixelSize(), size);
         EXPECT_EQ(info.bold(), bold);
-        // Where the Tahoma-compatible faces are installed they are the ones used.
-        if (QFile::exists(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"))) {
-            EXPECT_EQ(info.family(), QStringLiteral("Tahoma"));
-        }
+        EXPECT_EQ(info.family(), CaptionFamily());
+        EXPECT_EQ(QRawFont::fromFont(font).styleName().contains(QStringLiteral("Bold")), bold)
+            << QRawFont::fromFont(font).styleName().toStdString();
     }
 }
 
@@ -73,6 +77,49 @@ TEST(Fonts, BoldStemsAreThickerThanRegular) {
         const double regular = StemWidth(TahomaFont(size, false));
         const double bold = StemWidth(TahomaFont(size, true));
         EXPECT_GE(bold, regular + 0.4) << "regular " << regular << ", bold " << bold;
+    }
+}
+
+namespace {
+
+// The ink of a caption drawn black on white at a scale factor, in logical pixels: the sum of each device pixel's
+// darkness, divided by the device pixels in one logical pixel.
+double Ink(const QFont& font, const QString& caption, qreal ratio) {
+    const QSize logical(320, 40);
+    QImage image(QSize(qCeil(logical.width() * ratio), qCeil(logical.height() * ratio)), QImage::Format_Grayscale8);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QRect(QPoint(0, 0), logical), Qt::AlignCenter, caption);
+    painter.end();
+    double ink = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const uchar* line = image.constScanLine(y);
+        for (int x = 0; x < image.width(); ++x)
+            ink += (255 - line[x]) / 255.0;
+    }
+    return ink / (ratio * ratio);
+}
+
+} // namespace
+
+// Bold stays bold at every scale factor: a bold caption carries as much ink at 1.25, 1.5 and 2 as at 1. A regular
+// face thickened by the toolkit thins out as the scale grows.
+TEST(Fonts, BoldKeepsItsWeightAtEveryScale) {
+    const std::pair<int, const char*> captions[] = {
+        {16, "Graphics,Vector and Print"}, {14, "Flash & Unity 3D"}, {13, "3D Models and Materials"}};
+    for (const auto& [size, caption] : captions) {
+        const QFont font = TahomaFont(size, true);
+        const double atOne = Ink(font, QString::fromLatin1(caption), 1);
+        ASSERT_GT(atOne, 100) << caption;
+        for (qreal ratio : {1.25, 1.5, 2.0}) {
+            const double ink = Ink(font, QString::fromLatin1(caption), ratio);
+            // A few per cent either way are the hinting of the small sizes at 1; a thickened face loses 10 to 20.
+            EXPECT_GE(ink / atOne, 0.94) << caption << " at " << ratio << ": " << ink << " against " << atOne;
+            EXPECT_LE(ink / atOne, 1.08) << caption << " at " << ratio << ": " << ink << " against " << atOne;
+        }
     }
 }
 
