@@ -8,6 +8,7 @@
 #include "settings.h"
 #include "widgets/focus_mark.h"
 #include "widgets/fonts.h"
+#include "widgets/looks.h"
 
 TInfoBox* InfoBox = nullptr;
 
@@ -25,6 +26,10 @@ void TInfoBox::Build() {
     m_built = true;
     setupUi(this); // it resizes the box to the same fixed size
     ApplyPictures(this);
+
+    // The box's colours and controls are its own, whatever the desktop's theme.
+    setPalette(DesignedPalette());
+    WearDesignedStyle(this);
 
     Label1->setFont(TahomaFont(13, true));
     Label2->setFont(TahomaFont(12, false));

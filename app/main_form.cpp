@@ -27,6 +27,7 @@
 #include "widgets/bgra_image_list.h"
 #include "widgets/focus_mark.h"
 #include "widgets/fonts.h"
+#include "widgets/looks.h"
 
 std::unique_ptr<TCatalogXML> ItemsDocument;
 std::unique_ptr<TCatalogXML> ExtraDocument;
@@ -147,10 +148,12 @@ void TMainForm::CreateImageLists() {
 }
 
 void TMainForm::ApplyFonts() {
-    QPalette windowPalette = palette();
+    // The window's colours and controls are its own, whatever the desktop's theme.
+    QPalette windowPalette = DesignedPalette();
     windowPalette.setColor(QPalette::Window, QColor(0xA0, 0xA0, 0xA0));
     setPalette(windowPalette);
     setAutoFillBackground(true);
+    WearDesignedStyle(this);
 
     Label3->setFont(TahomaFont(11, true));
     for (QLabel* label : {Label1, Label2}) {

@@ -15,6 +15,7 @@ test_packages=(
     libpugixml-dev libtinyxml2-dev libxml2-dev libexpat1-dev
     clang libclang-rt-14-dev
     xvfb xauth xdotool openbox x11-utils
+    qt6-gtk-platformtheme qt6ct adwaita-qt6
     desktop-file-utils appstream dpkg-dev file
 )
 

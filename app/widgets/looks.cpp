@@ -3,6 +3,12 @@
 
 #include "widgets/fonts.h"
 
+#include <QApplication>
+#include <QPointer>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QWidget>
+
 #include <array>
 #include <utility>
 
@@ -163,4 +169,58 @@ QStringList LookNames() {
     for (const auto& entry : kLooks)
         names << QString::fromLatin1(entry.first);
     return names;
+}
+
+QStyle* DesignedStyle() {
+    // Made again should the application object, and with it the style, be made anew.
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = QStyleFactory::create(QStringLiteral("Fusion"));
+        style->setParent(qApp);
+    }
+    return style;
+}
+
+QPalette DesignedPalette() {
+    // The toolkit's own light palette, which its Fusion style shows where the desktop sets none; the style's
+    // standard palette would follow the desktop's theme.
+    const QColor window(239, 239, 239);
+    const QColor dark = window.darker(150);
+    const QColor shadow = dark.darker(135);
+    const QColor disabledText(190, 190, 190);
+    const QColor highlight(48, 140, 198);
+    QPalette palette(Qt::black, window, window.lighter(150), dark, window.darker(130), Qt::black, Qt::white);
+    palette.setColor(QPalette::Midlight, window.darker(130).lighter(110));
+    palette.setColor(QPalette::Shadow, shadow);
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    palette.setColor(QPalette::Active, QPalette::Highlight, highlight);
+    palette.setColor(QPalette::Inactive, QPalette::Highlight, highlight);
+    palette.setColor(QPalette::PlaceholderText, QColor(0, 0, 0, 128));
+    palette.setColor(QPalette::Disabled, QPalette::Text, disabledText);
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, disabledText);
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, disabledText);
+    palette.setColor(QPalette::Disabled, QPalette::Base, window);
+    palette.setColor(QPalette::Disabled, QPalette::Dark, QColor(209, 209, 209).darker(110));
+    palette.setColor(QPalette::Disabled, QPalette::Shadow, shadow.lighter(150));
+    palette.setColor(QPalette::Disabled, QPalette::Highlight, QColor(145, 145, 145));
+    // Setting a colour marks it as the widget's own; one left unmarked would be taken from the desktop's palette.
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            if (role != QPalette::NoRole) {
+                const auto colorRole = static_cast<QPalette::ColorRole>(role);
+                palette.setBrush(group, colorRole, palette.brush(group, colorRole));
+            }
+        }
+    }
+    return palette;
+}
+
+void WearDesignedStyle(QWidget* window) {
+    window->setStyle(DesignedStyle());
+    for (QObject* child : window->children()) {
+        auto* control = qobject_cast<QWidget*>(child);
+        // A window inside (a menu, a message box, the about box) keeps the desktop's look.
+        if (control && !control->isWindow())
+            WearDesignedStyle(control);
+    }
 }

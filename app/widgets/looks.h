@@ -3,9 +3,13 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPalette>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+
+class QStyle;
+class QWidget;
 
 // How a body is filled.
 enum class TBGRABodyStyle {
@@ -79,3 +83,16 @@ const TBGRALook& BackgroundLook();
 // "background" (letter case ignored). Null for any other name.
 const TBGRALook* LookNamed(QStringView name);
 QStringList LookNames();
+
+// The palette both windows are drawn with, whatever the desktop's: the toolkit's own light palette with every
+// colour of every group set, so that no colour of a desktop theme shows through anywhere inside the windows.
+QPalette DesignedPalette();
+
+// The style that draws the toolkit's controls inside both windows (frames, the edit boxes, scroll bars): one shared
+// instance of the toolkit's Fusion style, owned by the application object.
+QStyle* DesignedStyle();
+
+// Gives a window and every control inside it the designed style; with the designed palette set on the window, a
+// desktop theme then reaches only what the system draws apart from the windows: menus, tool tips and message
+// boxes. Controls made later keep the application's style.
+void WearDesignedStyle(QWidget* window);

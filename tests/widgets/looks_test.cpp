@@ -2,6 +2,7 @@
 #include "widgets/fonts.h"
 #include "widgets/looks.h"
 
+#include <QApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
@@ -33,6 +34,23 @@ TEST(Looks, FoundByNameInAnyCase) {
     }
     EXPECT_EQ(LookNamed(u"info-bar"), nullptr);
     EXPECT_EQ(LookNamed(u""), nullptr);
+}
+
+// The windows' palette is the toolkit's own light one, as the toolkit has it where no desktop theme sets one, with
+// every colour marked as set, so that none is taken from a theme.
+TEST(Looks, DesignedPaletteIsTheToolkitsOwnWithEveryColourSet) {
+    const QPalette designed = DesignedPalette();
+    const QPalette toolkit = QApplication::palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            if (role == QPalette::NoRole)
+                continue;
+            SCOPED_TRACE(testing::Message() << "group " << group << " role " << role);
+            const auto colorRole = static_cast<QPalette::ColorRole>(role);
+            EXPECT_EQ(designed.color(group, colorRole).rgba(), toolkit.color(group, colorRole).rgba());
+            EXPECT_TRUE(designed.isBrushSet(group, colorRole));
+        }
+    }
 }
 
 // The captions are written in a face the system has, at the asked size and weight: no other face is put in its
