@@ -39,6 +39,10 @@ void TInfoBox::Build() {
         QPalette black = label->palette();
         black.setColor(QPalette::WindowText, Qt::black);
         label->setPalette(black);
+        // Only the description has a fixed size; the others take the size of their text, in whatever size the
+        // desktop's font has.
+        if (label != Label2)
+            label->adjustSize();
     }
     Memo1->setFocus();
 

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <tuple>
 
 #include "CatalogXML.h"
 #include "accessibility.h"
@@ -155,12 +156,18 @@ void TMainForm::ApplyFonts() {
     setAutoFillBackground(true);
     WearDesignedStyle(this);
 
-    Label3->setFont(TahomaFont(11, true));
-    for (QLabel* label : {Label1, Label2}) {
-        label->setFont(TahomaFont(12, true));
+    // Label, font and ink; a label without a fixed size takes the size of its text.
+    const std::tuple<QLabel*, QFont, QColor> labels[] = {
+        {Label1, TahomaFont(12, true), QColor(0x17, 0x17, 0x17)},
+        {Label2, TahomaFont(12, true), QColor(0x17, 0x17, 0x17)},
+        {Label3, TahomaFont(11, true), QColor(Qt::black)},
+    };
+    for (const auto& [label, font, ink] : labels) {
+        label->setFont(font);
         QPalette labelPalette = label->palette();
-        labelPalette.setColor(QPalette::WindowText, QColor(0x17, 0x17, 0x17));
+        labelPalette.setColor(QPalette::WindowText, ink);
         label->setPalette(labelPalette);
+        label->adjustSize();
     }
     SearchBox->setFont(TahomaFont(12, false));
 

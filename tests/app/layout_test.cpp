@@ -9,6 +9,9 @@
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+#include <iterator>
 #include <memory>
 
 #include "form_fixture.h"
@@ -55,9 +58,31 @@ const std::pair<const char*, std::vector<const char*>> Columns[] = {
     {"TopItemsTab", {"TopFlash", "TopAudio", "TopTemplates", "TopFMV", "TopGFX", "Top3D", "TopCode", "TopPhotos"}},
 };
 
+// The labels without a fixed size: they keep their designed place and take the size of their text, in their own
+// font or in the desktop's.
+const char* const AboutTextSizedLabels[] = {"Label1", "Label3", "Label4"};
+const char* const MainTextSizedLabels[] = {"Label1", "Label2", "Label3"};
+
 class LayoutTest : public TFormFixture {
 protected:
     static QRect RectOf(const Place& place) { return {place.left, place.top, place.width, place.height}; }
+
+    // Every control at its designed place and size; a label sized by its text at its place, as large as its text.
+    template <std::size_t N, std::size_t M>
+    static void ExpectPlaces(const QWidget* window, const Place (&places)[N], const char* const (&textSized)[M]) {
+        for (const Place& place : places) {
+            const auto* control = window->findChild<QWidget*>(QString::fromLatin1(place.name));
+            ASSERT_NE(control, nullptr) << place.name;
+            if (std::find_if(std::begin(textSized), std::end(textSized), [&](const char* name) {
+                    return std::strcmp(name, place.name) == 0;
+                }) != std::end(textSized)) {
+                EXPECT_EQ(control->pos(), QPoint(place.left, place.top)) << place.name;
+                EXPECT_EQ(control->size(), control->sizeHint()) << place.name;
+            } else {
+                EXPECT_EQ(control->geometry(), RectOf(place)) << place.name;
+            }
+        }
+    }
 };
 
 TEST_F(LayoutTest, MainWindowControlsSitWhereDesigned) {
@@ -65,11 +90,7 @@ TEST_F(LayoutTest, MainWindowControlsSitWhereDesigned) {
     EXPECT_EQ(form->minimumSize(), form->maximumSize()) << "the border is fixed";
     EXPECT_FALSE(form->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_TRUE(form->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
-    for (const Place& place : MainPlaces) {
-        const auto* control = form->findChild<QWidget*>(QString::fromLatin1(place.name));
-        ASSERT_NE(control, nullptr) << place.name;
-        EXPECT_EQ(control->geometry(), RectOf(place)) << place.name;
-    }
+    ExpectPlaces(form.get(), MainPlaces, MainTextSizedLabels);
 }
 
 TEST_F(LayoutTest, ColumnButtonsAreStackedOnTheirPages) {
@@ -114,11 +135,7 @@ TEST_F(LayoutTest, AboutBoxControlsSitWhereDesigned) {
     EXPECT_EQ(infoBox->size(), QSize(486, 343));
     EXPECT_EQ(infoBox->windowTitle(), QStringLiteral("Info..."));
     EXPECT_TRUE(infoBox->windowFlags().testFlag(Qt::Tool));
-    for (const Place& place : AboutPlaces) {
-        const auto* control = infoBox->findChild<QWidget*>(QString::fromLatin1(place.name));
-        ASSERT_NE(control, nullptr) << place.name;
-        EXPECT_EQ(control->geometry(), RectOf(place)) << place.name;
-    }
+    ExpectPlaces(infoBox, AboutPlaces, AboutTextSizedLabels);
     EXPECT_TRUE(infoBox->Memo1->isReadOnly());
     EXPECT_EQ(infoBox->Memo1->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     const QStringList lines = infoBox->Memo1->toPlainText().split(QLatin1Char('\n'));

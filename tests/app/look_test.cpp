@@ -1,7 +1,8 @@
-// Both windows look as designed on any desktop: under a dark theme and another style.
+// Both windows look as designed on any desktop: under a dark theme and another style, and at any desktop font size.
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QScrollBar>
@@ -120,6 +121,34 @@ TEST(DesktopThemes, ChangeNothingInsideTheWindows) {
             EXPECT_EQ(system->palette().color(QPalette::Window), DarkPalette().color(QPalette::Window));
         }
     }
+}
+
+// At every desktop font size from 9 to 12 points the labels of both windows show their whole text, inside their
+// window; only the about box's description has a fixed size, in a font of its own.
+TEST(DesktopFonts, CutNoLabel) {
+    const QFont desktop = QApplication::font();
+    for (int points : {9, 10, 11, 12}) {
+        SCOPED_TRACE(testing::Message() << points << " pt");
+        QFont font = desktop;
+        font.setPointSize(points);
+        QApplication::setFont(font);
+        TWindows windows;
+        windows.infoBox->Build();
+        for (const QWidget* window :
+             {static_cast<QWidget*>(windows.form.get()), static_cast<QWidget*>(windows.infoBox)}) {
+            for (const QLabel* label : window->findChildren<QLabel*>()) {
+                if (label->window() != window)
+                    continue; // the about box's, seen from its owner
+                SCOPED_TRACE(label->objectName().toStdString());
+                const QRect text = label->fontMetrics().boundingRect(QRect(0, 0, 2000, 2000),
+                                                                     Qt::AlignLeft | Qt::AlignTop, label->text());
+                EXPECT_LE(text.width(), label->contentsRect().width());
+                EXPECT_LE(text.height(), label->contentsRect().height());
+                EXPECT_TRUE(window->rect().contains(QRect(label->mapTo(window, QPoint(0, 0)), label->size())));
+            }
+        }
+    }
+    QApplication::setFont(desktop);
 }
 
 } // namespace
