@@ -121,6 +121,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # module nor its image plugins. Its captions are written in DejaVu Sans Condensed, the face the buttons' widths
 # hold; dpkg-shlibdeps adds the libraries to this list.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-extra")
-# xdg-open hands addresses to the browser.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
+# xdg-open hands addresses to the browser; Qt's Wayland plugin lets the program run natively on a Wayland session,
+# where it would otherwise go through XWayland, or not start at all without an X server.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-wayland")
 include(CPack)

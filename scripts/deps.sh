@@ -3,18 +3,19 @@
 # Usage: scripts/deps.sh [run|test]
 set -euo pipefail
 
-# fonts-dejavu-extra: DejaVu Sans Condensed, the captions' face.
+# fonts-dejavu-extra: DejaVu Sans Condensed, the captions' face; qt6-wayland: Qt's platform plugin for Wayland
+# sessions.
 run_packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
-    fonts-dejavu-core fonts-dejavu-extra
+    fonts-dejavu-core fonts-dejavu-extra qt6-wayland
 )
 test_packages=(
     qt6-svg-dev libqt6svg6
     libgtest-dev libgmock-dev libbenchmark-dev
     libpugixml-dev libtinyxml2-dev libxml2-dev libexpat1-dev
     clang libclang-rt-14-dev
-    xvfb xauth xdotool openbox x11-utils
+    xvfb xauth xdotool openbox x11-utils weston
     qt6-gtk-platformtheme qt6ct adwaita-qt6
     desktop-file-utils appstream dpkg-dev file
 )

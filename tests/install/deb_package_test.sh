@@ -30,7 +30,9 @@ for package in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6; do
 done
 ! grep -qx libqt6svg6 <<<"$depends" || fail "Depends names libqt6svg6, which the program does not use: $(field Depends)"
 grep -qx fonts-dejavu-extra <<<"$depends" || fail "Depends lacks fonts-dejavu-extra: $(field Depends)"
-grep -qx xdg-utils <<<"$recommends" || fail "Recommends lacks xdg-utils: $(field Recommends)"
+for package in xdg-utils qt6-wayland; do
+    grep -qx "$package" <<<"$recommends" || fail "Recommends lacks $package: $(field Recommends)"
+done
 # Every dependency must name a package this system knows, i.e. dpkg-shlibdeps resolved the libraries.
 for package in $depends; do
     dpkg-query -W "$package" >/dev/null 2>&1 || fail "Depends names $package, which is not an installed package"
