@@ -10,7 +10,7 @@ class TInfoBox : public QDialog, public Ui::TInfoBox {
 
 public:
     // The box exists from start-up, hidden. Its controls are made the first time it is shown: most runs never show
-    // it, and making them at start-up costs 5.3 million instructions, a fourteenth of a bare Qt window's first frame.
+    // it, and making them at start-up costs about a twentieth of a bare Qt window's first frame (3.4 ms of 65, paired).
     explicit TInfoBox(QWidget* parent = nullptr);
     ~TInfoBox() override;
 
