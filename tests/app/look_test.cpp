@@ -13,21 +13,13 @@
 
 #include <memory>
 
-#include "info_box.h"
-#include "main_form.h"
+#include "form_fixture.h"
 
 namespace {
 
 // The windows made afresh, as the program makes them.
 struct TWindows {
-    TWindows() {
-        form = std::make_unique<TMainForm>();
-        MainForm = form.get();
-        infoBox = new TInfoBox(form.get());
-        InfoBox = infoBox;
-        form->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    }
+    TWindows() { MakeWindows(form, infoBox); }
     std::unique_ptr<TMainForm> form;
     TInfoBox* infoBox = nullptr;
 };
