@@ -1,6 +1,8 @@
 // The addresses that the buttons of the main window and the about box open.
 #include "addresses.h"
 
+#include <QByteArray>
+
 #include "settings.h"
 
 std::string MarketplaceAddress(std::string_view marketplace, std::string_view path) {
@@ -11,9 +13,12 @@ std::string MarketplaceAddress(std::string_view marketplace, std::string_view pa
 }
 
 std::string SearchAddress(std::string_view marketplace, std::string_view text) {
+    // Every byte but the unreserved characters (letters, digits, "-", ".", "_", "~") as %XX.
+    const QByteArray term =
+        QByteArray::fromRawData(text.data(), static_cast<qsizetype>(text.size())).toPercentEncoding();
     std::string address(marketplace);
     address.append("/searches?term=")
-        .append(PercentEncode(text))
+        .append(term.constData(), static_cast<std::size_t>(term.size()))
         .append("&type=files&ref=")
         .append(Settings::ReferralValue);
     return address;
@@ -28,24 +33,4 @@ std::string ShareAddress(std::string_view target) {
         .append("&target=")
         .append(target);
     return address;
-}
-
-std::string PercentEncode(std::string_view bytes) {
-    static constexpr char hex[] = "0123456789ABCDEF";
-    std::string encoded;
-    encoded.reserve(bytes.size() * 3);
-    for (const char c : bytes) {
-        const auto byte = static_cast<unsigned char>(c);
-        const bool unreserved = (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
-                                (byte >= '0' && byte <= '9') || byte == '-' || byte == '.' || byte == '_' ||
-                                byte == '~';
-        if (unreserved) {
-            encoded += c;
-        } else {
-            encoded += '%';
-            encoded += hex[byte >> 4];
-            encoded += hex[byte & 0x0F];
-        }
-    }
-    return encoded;
 }

@@ -14,5 +14,3 @@ std::string SearchAddress(std::string_view marketplace, std::string_view text);
 // The blog service's share page of the post about the program, for one target ("facebook", "email", ...).
 std::string ShareAddress(std::string_view target);
 
-// Every byte but the unreserved characters (letters, digits, "-", ".", "_", "~") as %XX.
-std::string PercentEncode(std::string_view bytes);

@@ -269,16 +269,6 @@ void TListView::reset() {
     QListWidget::reset();
 }
 
-void TListView::focusInEvent(QFocusEvent* event) {
-    QListWidget::focusInEvent(event);
-    update();
-}
-
-void TListView::focusOutEvent(QFocusEvent* event) {
-    QListWidget::focusOutEvent(event);
-    update();
-}
-
 void TListView::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {
     QListWidget::selectionChanged(selected, deselected);
     // A whole caption may reach below its cell.

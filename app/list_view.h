@@ -99,8 +99,6 @@ protected:
     // Selected captions show whole above the cells. While the list has the keyboard focus a ring runs round the
     // entries, in the margin that keeps them clear of it.
     void paintEvent(QPaintEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
 

@@ -1,6 +1,9 @@
 // The texts of the catalog document reader: the messages it fails with, and the decoding of references in values.
 #include "CatalogXMLReader.h"
 
+#include <cstddef>
+#include <iterator>
+
 namespace {
 
 // %s and %0:s take the first argument, %1:s the second.
@@ -27,6 +30,8 @@ constexpr const char* kMessages[] = {
     "Invalid Document: The stream failed before reading",
     "Invalid Document: Read error after %s bytes",
 };
+// One text for each message, the last message's text last.
+static_assert(std::size(kMessages) == static_cast<std::size_t>(TMessage::StreamReadError) + 1);
 
 std::string FormatMessage(std::string_view pattern, std::string_view first, std::string_view second) {
     std::string text;

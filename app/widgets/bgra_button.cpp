@@ -508,16 +508,10 @@ void TBGRAButton::KeyReleased() {
     SetState(m_pointerInside ? TState::Hover : TState::Normal);
 }
 
-void TBGRAButton::focusInEvent(QFocusEvent* event) {
-    QAbstractButton::focusInEvent(event);
-    update();
-}
-
 void TBGRAButton::focusOutEvent(QFocusEvent* event) {
     // Losing the focus lets go of a button held down by Space, without a click.
     KeyReleased();
     QAbstractButton::focusOutEvent(event);
-    update();
 }
 
 void TBGRAButton::nextCheckState() {}
