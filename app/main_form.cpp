@@ -189,7 +189,6 @@ void TMainForm::FollowCurrentPlace() {
     // The buttons that choose what the list shows say which of them is current: a section button or Top, and a
     // button of the column. They are told after their click has been handled, when it has filled the list anew; the
     // four buttons of the column that open a marketplace in the browser never are.
-    connect(ItemsView->model(), &QAbstractItemModel::modelReset, this, [this] { m_listFilled = true; });
     QList<TBGRAButton*> places;
     for (TBGRAButton* button : TopBar->findChildren<TBGRAButton*>())
         if (!button->staticButton())
@@ -379,10 +378,12 @@ void TMainForm::CloseBtnClick() {
 
 void TMainForm::ShowCategoryItems() {
     FillList(ItemsView, CurrentCategory, false);
+    m_listFilled = true;
 }
 
 void TMainForm::ShowTopItems() {
     FillList(ItemsView, CurrentTopList, true);
+    m_listFilled = true;
 }
 
 const TCatalogXMLElem* TMainForm::SelectedEntry() const {

@@ -8,9 +8,17 @@
 
 void CreateForms() {
     MainForm = new TMainForm;
-    MainForm->setAttribute(Qt::WA_DeleteOnClose);
     InfoBox = new TInfoBox(MainForm);
     MainForm->show();
+}
+
+int RunForms() {
+    const int code = QApplication::exec();
+    // A close can come while a handler of the window waits in a menu or a box of its own (a session ending, the
+    // window manager's close under the entry list's menu). The close only ends the event loop; the windows go here,
+    // once every handler has returned.
+    delete MainForm;
+    return code;
 }
 
 int RunProgram(int& argc, char** argv, const std::function<void()>& formsMade) {
@@ -20,5 +28,5 @@ int RunProgram(int& argc, char** argv, const std::function<void()>& formsMade) {
     CreateForms();
     if (formsMade)
         formsMade();
-    return QApplication::exec();
+    return RunForms();
 }

@@ -7,6 +7,9 @@
 // so). The application object must exist.
 void CreateForms();
 
+// Runs the event loop until the main window closes, then destroys the windows; returns the loop's exit code.
+int RunForms();
+
 // Runs the whole program: the application object, the forms, and the event loop until the main window closes;
 // returns the exit code. `formsMade`, when given, runs once the forms exist and before the event loop starts.
 int RunProgram(int& argc, char** argv, const std::function<void()>& formsMade = {});
