@@ -11,7 +11,6 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <array>
 #include <tuple>
 
 #include "CatalogXML.h"
@@ -42,12 +41,6 @@ namespace {
 // The catalogs are in the resource table before any window exists. Their bytes are constant-initialised, so this
 // is safe whatever order the modules are initialised in.
 const bool CatalogsRegistered = (RegisterCatalogs(), true);
-
-// The image list of each marketplace, in the order of the marketplace table.
-constexpr std::array<std::unique_ptr<TBGRAImageList> TMainForm::*, Marketplaces.size()> MarketplaceImageLists{
-    &TMainForm::Activeden,     &TMainForm::Audiojungle, &TMainForm::Themeforest, &TMainForm::Videohive,
-    &TMainForm::Graphicsriver, &TMainForm::ThreeDOcean, &TMainForm::Codecanyon,  &TMainForm::Photodune,
-};
 
 // The client size the window is designed for; controls anchored to the bottom keep their distance to it.
 constexpr int DesignedHeight = 480;
@@ -138,13 +131,13 @@ void TMainForm::CreateImageLists() {
     // The category entries' one picture, at the side the window definition gives the entry list's pictures.
     Stars = std::make_unique<TBGRAImageList>(QStringLiteral("Stars"), ItemsView->iconSize());
     Stars->Add(Picture(ItemsView->property("picture").toString()));
-    for (std::size_t i = 0; i < Marketplaces.size(); ++i) {
+    for (std::size_t i = 0; i < MarketplaceLists.size(); ++i) {
         const std::string_view name = Marketplaces[i].ImageList;
         auto list = std::make_unique<TBGRAImageList>(QString::fromLatin1(name.data(), std::ssize(name)),
                                                      QSize(ThumbnailSide, ThumbnailSide));
         for (const QString& path : ThumbnailPaths(list->Name()))
             list->AddFile(path);
-        this->*MarketplaceImageLists[i] = std::move(list);
+        MarketplaceLists[i] = std::move(list);
     }
 }
 
@@ -442,10 +435,10 @@ void TMainForm::ShowCategory(const char* category) {
     ShowCategoryItems();
 }
 
-void TMainForm::ShowTopList(TMarket market) {
-    const auto row = static_cast<std::size_t>(market);
-    ItemsView->SetLargeImages((this->*MarketplaceImageLists[row]).get());
-    CurrentTopList = RootChild(ExtraDocument.get(), Marketplaces[row].TopList);
+void TMainForm::ShowTopList(std::string_view topList) {
+    const TMarketplace* market = MarketplaceWith(&TMarketplace::TopList, topList);
+    ItemsView->SetLargeImages(MarketplaceLists[static_cast<std::size_t>(market - std::begin(Marketplaces))].get());
+    CurrentTopList = RootChild(ExtraDocument.get(), topList);
     ShowTopItems();
 }
 
@@ -617,29 +610,30 @@ void TMainForm::GFXButton17Click() {
 void TMainForm::GFXButton16Click() {
     ShowCategory("More");
 }
+// Each top-list button names its list, as each sub-category button names its category.
 void TMainForm::TopFlashClick() {
-    ShowTopList(TMarket::ActiveDen);
+    ShowTopList("Flash");
 }
 void TMainForm::TopAudioClick() {
-    ShowTopList(TMarket::AudioJungle);
+    ShowTopList("Music");
 }
 void TMainForm::TopTemplatesClick() {
-    ShowTopList(TMarket::ThemeForest);
+    ShowTopList("Templates");
 }
 void TMainForm::TopFMVClick() {
-    ShowTopList(TMarket::VideoHive);
+    ShowTopList("Movies");
 }
 void TMainForm::TopGFXClick() {
-    ShowTopList(TMarket::GraphicRiver);
+    ShowTopList("Graphics");
 }
 void TMainForm::Top3DClick() {
-    ShowTopList(TMarket::ThreeDOcean);
+    ShowTopList("3DModels");
 }
 void TMainForm::TopCodeClick() {
-    ShowTopList(TMarket::CodeCanyon);
+    ShowTopList("Code");
 }
 void TMainForm::TopPhotosClick() {
-    ShowTopList(TMarket::PhotoDune);
+    ShowTopList("Photos");
 }
 
 void TMainForm::InfoBtn4Click() {

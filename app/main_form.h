@@ -3,18 +3,19 @@
 
 #include <QWidget>
 
-#include <cstddef>
+#include <array>
+#include <iterator>
 #include <memory>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "marketplaces.h"
 #include "ui_main_form.h"
 
 class TBGRAImageList;
 class TCatalogXML;
 class TCatalogXMLElem;
-enum class TMarket : std::size_t;
 
 // The application's title, with its trailing blank; message boxes without a caption of their own bear it.
 inline constexpr char ApplicationTitle[] = "Trovella ";
@@ -26,9 +27,10 @@ public:
     explicit TMainForm(QWidget* parent = nullptr);
     ~TMainForm() override;
 
-    // Image lists: the gold star of every category entry, and one thumbnail per top-list entry per marketplace.
-    std::unique_ptr<TBGRAImageList> Stars, Graphicsriver, Activeden, Audiojungle, ThreeDOcean, Videohive, Themeforest,
-        Codecanyon, Photodune;
+    // Image lists: the gold star of every category entry, and for each row of the marketplace table one thumbnail
+    // per entry of its top list, in a list named as the row's ImageList says (Activeden, Audiojungle, ...).
+    std::unique_ptr<TBGRAImageList> Stars;
+    std::array<std::unique_ptr<TBGRAImageList>, std::size(Marketplaces)> MarketplaceLists;
 
     void ShowCategoryItems();
     void ShowTopItems();
@@ -132,7 +134,7 @@ private:
 
     void ShowSection(QWidget* page, const char* category);
     void ShowCategory(const char* category);
-    void ShowTopList(TMarket market);
+    void ShowTopList(std::string_view topList);
 
     // Controls that keep their distance to the window's bottom edge, with that distance as designed.
     std::vector<std::pair<QWidget*, int>> m_bottomAnchored;

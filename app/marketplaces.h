@@ -1,45 +1,40 @@
-// The eight marketplaces as the program shows them: each one's address, its top list and the image list that
-// holds that list's thumbnails. The main window, the pictures and the thumbnail maker all read this one table.
+// The eight marketplaces, one row each: its name, its address, its top list, the image list that holds that list's
+// thumbnails and how those thumbnails look. The main window, the catalog generator, the picture maker and the tests
+// all read this one table; nothing else states a marketplace's facts.
 #pragma once
 
-#include <array>
-#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
 #include "settings.h"
 
 struct TMarketplace {
+    std::string_view Name;      // as the marketplace writes it
     std::string_view Address;   // scheme and host, from the settings
     std::string_view TopList;   // its element in the Extra catalog
     std::string_view ImageList; // the main window's image list of that top list's thumbnails
     std::uint32_t Accent;       // RGB of the thumbnails' band, far from the other marketplaces' accents
     int HueStart;               // where its thumbnails' walk round the colour wheel starts, in degrees
+    bool SellsSound;            // a title that suggests no drawing shows notes on its thumbnail, not initials
 };
 
-// Rows of the table, in the order of the top lists in the catalog and of their buttons.
-enum class TMarket : std::size_t {
-    ActiveDen,
-    AudioJungle,
-    ThemeForest,
-    VideoHive,
-    GraphicRiver,
-    ThreeDOcean,
-    CodeCanyon,
-    PhotoDune
+// In the order of the top lists in the catalog and of their buttons. tools/catalogs/generate.py reads the name,
+// the setting and the top list of each row, so a row keeps them first and on a line of its own.
+inline constexpr TMarketplace Marketplaces[] = {
+    {"ActiveDen", Settings::ActiveDenURL, "Flash", "Activeden", 0xE0552A, 200, false},
+    {"AudioJungle", Settings::AudioJungleURL, "Music", "Audiojungle", 0x2E9E52, 320, true},
+    {"ThemeForest", Settings::ThemeForestURL, "Templates", "Themeforest", 0x17958F, 20, false},
+    {"VideoHive", Settings::VideoHiveURL, "Movies", "Videohive", 0xD9901A, 240, false},
+    {"GraphicRiver", Settings::GraphicRiverURL, "Graphics", "Graphicsriver", 0x2C6FCC, 40, false},
+    {"3DOcean", Settings::ThreeDOceanURL, "3DModels", "ThreeDOcean", 0x7A4CC4, 90, false},
+    {"CodeCanyon", Settings::CodeCanyonURL, "Code", "Codecanyon", 0xC23E74, 150, false},
+    {"PhotoDune", Settings::PhotoDuneURL, "Photos", "Photodune", 0x4D5D70, 280, false},
 };
 
-inline constexpr std::array<TMarketplace, 8> Marketplaces{{
-    {Settings::ActiveDenURL, "Flash", "Activeden", 0xE0552A, 200},
-    {Settings::AudioJungleURL, "Music", "Audiojungle", 0x2E9E52, 320},
-    {Settings::ThemeForestURL, "Templates", "Themeforest", 0x17958F, 20},
-    {Settings::VideoHiveURL, "Movies", "Videohive", 0xD9901A, 240},
-    {Settings::GraphicRiverURL, "Graphics", "Graphicsriver", 0x2C6FCC, 40},
-    {Settings::ThreeDOceanURL, "3DModels", "ThreeDOcean", 0x7A4CC4, 90},
-    {Settings::CodeCanyonURL, "Code", "Codecanyon", 0xC23E74, 150},
-    {Settings::PhotoDuneURL, "Photos", "Photodune", 0x4D5D70, 280},
-}};
-
-constexpr const TMarketplace& MarketplaceOf(TMarket market) {
-    return Marketplaces[static_cast<std::size_t>(market)];
+// The row whose column `field` holds `value`, or nothing.
+constexpr const TMarketplace* MarketplaceWith(std::string_view TMarketplace::*field, std::string_view value) {
+    for (const TMarketplace& market : Marketplaces)
+        if (market.*field == value)
+            return &market;
+    return nullptr;
 }

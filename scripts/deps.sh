@@ -17,7 +17,7 @@ test_packages=(
     clang libclang-rt-14-dev
     xvfb xauth xdotool openbox x11-utils weston
     qt6-gtk-platformtheme qt6ct adwaita-qt6
-    desktop-file-utils appstream dpkg-dev file
+    desktop-file-utils appstream dpkg-dev file python3
 )
 
 wanted=("${run_packages[@]}")

@@ -178,13 +178,21 @@ TEST_F(LayoutTest, HintsStandExactlyWhereDesigned) {
 }
 
 TEST_F(LayoutTest, ImageListsHoldOnePicturePerTopListEntry) {
-    const std::tuple<const TBGRAImageList*, int, int> lists[] = {
-        {form->Stars.get(), 1, 32},        {form->Activeden.get(), 21, 80},  {form->Audiojungle.get(), 15, 80},
-        {form->Themeforest.get(), 20, 80}, {form->Videohive.get(), 22, 80},  {form->Graphicsriver.get(), 14, 80},
-        {form->ThreeDOcean.get(), 18, 80}, {form->Codecanyon.get(), 28, 80}, {form->Photodune.get(), 10, 80},
+    // The names and counts stand here again, as the window's definition gives them, to check the table against.
+    const std::tuple<const char*, int, int> lists[] = {
+        {"Stars", 1, 32},        {"Activeden", 21, 80},  {"Audiojungle", 15, 80},
+        {"Themeforest", 20, 80}, {"Videohive", 22, 80},  {"Graphicsriver", 14, 80},
+        {"ThreeDOcean", 18, 80}, {"Codecanyon", 28, 80}, {"Photodune", 10, 80},
     };
-    for (const auto& [list, count, side] : lists) {
-        ASSERT_NE(list, nullptr);
+    QList<const TBGRAImageList*> made{form->Stars.get()};
+    for (const auto& list : form->MarketplaceLists)
+        made.append(list.get());
+    ASSERT_EQ(made.size(), static_cast<qsizetype>(std::size(lists)));
+    for (int row = 0; row < made.size(); ++row) {
+        const auto& [name, count, side] = lists[row];
+        const TBGRAImageList* list = made[row];
+        ASSERT_NE(list, nullptr) << name;
+        EXPECT_EQ(list->Name(), QLatin1String(name));
         EXPECT_EQ(list->Count(), count) << list->Name().toStdString();
         EXPECT_EQ(QSize(list->Width(), list->Height()), QSize(side, side)) << list->Name().toStdString();
         for (int i = 0; i < list->Count(); ++i)

@@ -13,6 +13,7 @@
 #include "catalog_lines.h"
 #include "catalog_tables.h"
 #include "catalogs.h"
+#include "marketplaces.h"
 #include "settings.h"
 
 namespace {
@@ -315,11 +316,9 @@ TEST_F(CatalogAddresses, TellingRowsStandExactlyAsGiven) {
 // The addresses above are only as good as the settings they begin with.
 TEST(CatalogSettings, WebAddressesAreSchemeAndHostOnly) {
     const std::regex schemeAndHost("https?://[a-z0-9]+([.-][a-z0-9]+)*\\.[a-z]+");
-    const std::string_view markets[] = {Settings::GraphicRiverURL, Settings::VideoHiveURL, Settings::CodeCanyonURL,
-                                        Settings::ThemeForestURL,  Settings::ActiveDenURL, Settings::AudioJungleURL,
-                                        Settings::ThreeDOceanURL,  Settings::PhotoDuneURL};
     std::set<std::string_view> distinct;
-    for (std::string_view url : markets) {
+    for (const TMarketplace& market : Marketplaces) {
+        const std::string_view url = market.Address;
         EXPECT_TRUE(std::regex_match(url.begin(), url.end(), schemeAndHost)) << url;
         distinct.insert(url);
     }

@@ -1,11 +1,14 @@
 #!/usr/bin/env python3
 """Writes the two built-in catalogs, resources/Items.xml and resources/Extra.xml.
 
-The marketplace web addresses and the referral query come from app/settings.h, so the documents always agree with
-the buttons and the search. The written files are committed; run this only after changing the data below or the
-settings, then review the diff:
+Each marketplace's name, address setting and top list come from the marketplace table in app/marketplaces.h, and
+the addresses and the referral query from app/settings.h, so the documents always agree with the buttons and the
+search. The written files are committed; run this after changing the data below, the table or the settings, then
+review the diff:
 
     python3 tools/catalogs/generate.py
+
+With --check it writes nothing and fails when the files in resources/ differ from what it would write.
 
 Titles are stored as the catalogs have always carried them, typing slips and character references included.
 """
@@ -15,18 +18,6 @@ import re
 import sys
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
-
-# Marketplace name -> its setting in app/settings.h.
-MARKET_SETTING = {
-    "GraphicRiver": "GraphicRiverURL",
-    "VideoHive": "VideoHiveURL",
-    "CodeCanyon": "CodeCanyonURL",
-    "ThemeForest": "ThemeForestURL",
-    "ActiveDen": "ActiveDenURL",
-    "AudioJungle": "AudioJungleURL",
-    "3DOcean": "ThreeDOceanURL",
-    "PhotoDune": "PhotoDuneURL",
-}
 
 # Category lists: (element, marketplace, category path prefix, [(title, slug), ...]).
 # A prefix of None means every entry carries its whole path in the slug column.
@@ -392,9 +383,10 @@ ITEMS = [
     ]),
 ]
 
-# Top lists: (element, marketplace, [(title, slug, item number), ...]).
+# Top lists, in the marketplace table's order: (element, [(title, slug, item number), ...]). The table gives each
+# list's marketplace.
 EXTRA = [
-    ("Flash", "ActiveDen", [
+    ("Flash", [
         ("Cave Run 3D Unity Game Starter Kit", "cave-run-3d-unity-game-starter-kit", 146501),
         ("Last Stand Unity Survival Shooter", "last-stand-unity-survival-shooter", 1867354),
         ("WarPlanes", "warplanes", 361478),
@@ -417,7 +409,7 @@ EXTRA = [
         ("FPS Starter Pack - Upgrades &amp; Store", "fps-starter-pack-upgrades-store", 412966),
         ("XML Flip Book / AS3", "xml-flip-book-as3", 52734),
     ]),
-    ("Music", "AudioJungle", [
+    ("Music", [
         ("A Fortunate Day (Extended Version)", "a-fortunate-day-extended-version", 163285),
         ("Business Music Pack", "business-music-pack", 2140876),
         ("Corporate Summer (With Driving Remix)", "corporate-summer-with-driving-remix", 1204573),
@@ -434,7 +426,7 @@ EXTRA = [
         ("Record Needle Scratch", "record-needle-scratch", 77904),
         ("Transitions &amp; Movement 3", "transitions-movement-3", 2683051),
     ]),
-    ("Templates", "ThemeForest", [
+    ("Templates", [
         ("Manilla Photoshop Design", "manilla-photoshop-design", 21178),
         ("Simpla Admin - Flexible &amp; User Friendly Admin skin", "simpla-admin-flexible-user-friendly-admin-skin", 46073),
         ("Minimo - A minimal one page portfolio theme", "minimo-a-minimal-one-page-portfolio-theme", 113924),
@@ -456,7 +448,7 @@ EXTRA = [
         ("Tumbl News - Tumblr Theme Template", "tumbl-news-tumblr-theme-template", 83136),
         ("White Label - a full featured Admin Skin", "white-label-a-full-featured-admin-skin", 47231),
     ]),
-    ("Movies", "VideoHive", [
+    ("Movies", [
         ("Ten Light Flash Transitions Pack", "ten-light-flash-transitions-pack", 117394),
         ("Classic Professional", "classic-professional", 93716),
         ("Romeo &amp; Juliet", "romeo-juliet", 156318),
@@ -480,7 +472,7 @@ EXTRA = [
         ("Tablet Commercial", "tablet-commercial", 2286914),
         ("Social Media Network Animation", "social-media-network-animation", 1067322),
     ]),
-    ("Graphics", "GraphicRiver", [
+    ("Graphics", [
         ("Web2.0 Background Pack", "web20-background-pack", 8174),
         ("PolarFrame Icon", "polarframe-icon", 2307),
         ("Wavy Abstract Background", "wavy-abstract-background", 19651),
@@ -496,7 +488,7 @@ EXTRA = [
         ("3D social media icons pack 01", "3d-social-media-icons-pack-01", 1587239),
         ("Lifetime Light Awesomizers - Effects Collection", "lifetime-light-awesomizers-effects-collection", 2046731),
     ]),
-    ("3DModels", "3DOcean", [
+    ("3DModels", [
         ("Low poly Base mesh (Male)", "low-poly-base-mesh-male-", 14793),
         ("24 Metal Shaders for CINEMA 4D", "24-metal-shaders-for-cinema-4d", 92154),
         ("CD Case", "cd-case", 8519),
@@ -516,7 +508,7 @@ EXTRA = [
         ("Grass Lawn Hi-Res Texture 01", "grass-lawn-hires-texture-01", 1385720),
         ("Range Rover 2010", "range-rover-sport-2010", 118903),
     ]),
-    ("Code", "CodeCanyon", [
+    ("Code", [
         ("Simple PHP Contact Form", "simple-php-contact-form", 46370),
         ("AJAX Contact Form", "ajax-contact-form", 50513),
         ("ThumbsUp", "thumbsup", 50411),
@@ -546,7 +538,7 @@ EXTRA = [
         ("Estro - jQuery Ken Burns &amp; swipe effect slider", "estro-jquery-ken-burns-swipe-effect-slider", 235111),
         ("UberMenu - WordPress Mega Menu Plugin", "ubermenu-wordpress-mega-menu-plugin", 154703),
     ]),
-    ("Photos", "PhotoDune", [
+    ("Photos", [
         ("Touching Technology", "touching-technology", 1043765),
         ("Global Communication", "global-communication", 372514),
         ("Group of dogs and cats", "group-of-dogs-and-cats", 518206),
@@ -572,31 +564,35 @@ ROOT_NAME = "VelmoraItems"
 CRLF = "\r\n"
 
 
-def read_settings():
-    text = (ROOT / "app" / "settings.h").read_text(encoding="ascii")
-    values = dict(re.findall(r'constexpr\s+std::string_view\s+(\w+)\s*=\s*"([^"]*)"', text))
-    for name in list(MARKET_SETTING.values()) + ["ReferralQuery"]:
+def read_marketplaces():
+    """The marketplace table's rows as (name, address, top list), in its order."""
+    settings = (ROOT / "app" / "settings.h").read_text(encoding="ascii")
+    values = dict(re.findall(r'constexpr\s+std::string_view\s+(\w+)\s*=\s*"([^"]*)"', settings))
+    table = (ROOT / "app" / "marketplaces.h").read_text(encoding="ascii")
+    rows = re.findall(r'^\s*\{"([^"]+)", Settings::(\w+), "([^"]+)",', table, flags=re.M)
+    if len(rows) != 8:
+        sys.exit(f"app/marketplaces.h: {len(rows)} marketplace rows read, not 8")
+    for name in [setting for _, setting, _ in rows] + ["ReferralQuery"]:
         if name not in values:
             sys.exit(f"app/settings.h has no {name}")
-    return values
+    return [(name, values[setting], top_list) for name, setting, top_list in rows], values["ReferralQuery"]
 
 
-def write_document(path, lists):
+def document_bytes(name, lists):
     """lists: [(element, [(title, url), ...])]"""
     lines = [PROLOG, f"<{ROOT_NAME}>"]
     for element, entries in lists:
         lines.append(f"  <{element}>")
         for i, (title, url) in enumerate(entries):
-            tail = TRAILING_AFTER_ENTRY.get((element, i), "") if path.name == "Items.xml" else ""
+            tail = TRAILING_AFTER_ENTRY.get((element, i), "") if name == "Items" else ""
             lines.append(f'    <Item{i} URL="{url}">{title}</Item{i}>{tail}')
-        tail = TRAILING_AFTER_LIST.get(element, "") if path.name == "Items.xml" else ""
+        tail = TRAILING_AFTER_LIST.get(element, "") if name == "Items" else ""
         lines.append(f"  </{element}>{tail}")
     lines.append(f"</{ROOT_NAME}>")
     data = "".join(line + CRLF for line in lines).encode("ascii")
     if any(b > 126 or (b < 32 and b not in (10, 13)) for b in data):
-        sys.exit(f"{path}: a byte outside printable ASCII")
-    path.write_bytes(data)
-    return len(lines)
+        sys.exit(f"{name}: a byte outside printable ASCII")
+    return data, len(lines)
 
 
 def check_path(path):
@@ -605,8 +601,11 @@ def check_path(path):
 
 
 def main():
-    settings = read_settings()
-    referral = settings["ReferralQuery"]
+    check = sys.argv[1:] == ["--check"]
+    if sys.argv[1:] and not check:
+        sys.exit("usage: generate.py [--check]")
+    marketplaces, referral = read_marketplaces()
+    address_of = {name: address for name, address, _ in marketplaces}
     seen = {}
 
     def address(document, element, position, host, path):
@@ -617,18 +616,19 @@ def main():
 
     items = []
     for element, market, prefix, entries in ITEMS:
-        host = settings[MARKET_SETTING[market]]
+        host = address_of[market]
         rows = []
         for i, (title, slug) in enumerate(entries):
             path = slug if prefix is None else prefix + slug
             rows.append((title, address("Items", element, i, host, path)))
         items.append((element, rows))
 
+    if [element for element, _ in EXTRA] != [top_list for _, _, top_list in marketplaces]:
+        sys.exit("the top lists are not those of the marketplace table, in its order")
     extra = []
     numbers = set()
     trailing_hyphens = 0
-    for element, market, entries in EXTRA:
-        host = settings[MARKET_SETTING[market]]
+    for (element, entries), (_, host, _) in zip(EXTRA, marketplaces):
         rows = []
         for i, (title, slug, number) in enumerate(entries):
             if not 1000 <= number <= 9999999 or number in numbers:
@@ -644,11 +644,18 @@ def main():
     if trailing_hyphens != 5:
         sys.exit(f"{trailing_hyphens} top-list slugs end in a hyphen, not 5")
 
-    n_items = write_document(ROOT / "resources" / "Items.xml", items)
-    n_extra = write_document(ROOT / "resources" / "Extra.xml", extra)
-    print(f"Items.xml: {n_items} lines, {sum(len(r) for _, r in items)} entries")
-    print(f"Extra.xml: {n_extra} lines, {sum(len(r) for _, r in extra)} entries")
-
+    stale = []
+    for name, lists in (("Items", items), ("Extra", extra)):
+        path = ROOT / "resources" / f"{name}.xml"
+        data, line_count = document_bytes(name, lists)
+        if check:
+            if not path.is_file() or path.read_bytes() != data:
+                stale.append(f"resources/{name}.xml")
+        else:
+            path.write_bytes(data)
+            print(f"{name}.xml: {line_count} lines, {sum(len(rows) for _, rows in lists)} entries")
+    if stale:
+        sys.exit(f"{', '.join(stale)} differ from what tools/catalogs/generate.py writes: run it and review the diff")
 
 if __name__ == "__main__":
     main()

@@ -1,6 +1,8 @@
 // Trovella thumbnail maker: which motif a title gets, and the helpers the motifs share.
 #include "motif_kit.h"
 
+#include "marketplaces.h"
+
 #include <QFont>
 #include <QRegularExpression>
 #include <QStringList>
@@ -132,13 +134,13 @@ void DrawMonogram(QPainter& p, const MotifColours& c, const QString& title) {
 
 } // namespace
 
-Motif ChooseMotif(const QString& title, const QString& imageList) {
+Motif ChooseMotif(const QString& title, const TMarketplace& market) {
     static const QRegularExpression separators(QStringLiteral("[^a-z0-9]+"));
     const QStringList words = title.toLower().split(separators, Qt::SkipEmptyParts);
     for (const Rule& rule : kRules)
         if (RuleMatches(rule, words))
             return rule.motif;
-    return imageList == QLatin1String("Audiojungle") ? Motif::Notes : Motif::Monogram;
+    return market.SellsSound ? Motif::Notes : Motif::Monogram;
 }
 
 const char* MotifName(Motif motif) {

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+struct TMarketplace;
+
 // Every motif once, by group (games and gadgets; time, weather and nature; feelings and people; sound and film;
 // print and graphics; the web and code); the list also gives each its name. Monogram, the title's initials, serves
 // a title no word of which suggests a drawing.
@@ -42,8 +44,8 @@ struct MotifColours {
     QColor accent; // the marketplace's colour
 };
 
-// The motif that suits a title best: the first rule whose word appears in it. `imageList` picks the fallback.
-Motif ChooseMotif(const QString& title, const QString& imageList);
+// The motif that suits a title best: the first rule whose word appears in it. The marketplace picks the fallback.
+Motif ChooseMotif(const QString& title, const TMarketplace& market);
 
 // Name of a motif, for the maker's listing.
 const char* MotifName(Motif motif);

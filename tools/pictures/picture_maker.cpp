@@ -109,7 +109,8 @@ QMap<QString, QByteArray> InputDigests(const QDir& root, const TSources& sources
     QByteArray lists;
     for (const TMarketplace& market : Marketplaces)
         lists += QByteArray(market.ImageList.data(), std::ssize(market.ImageList)) + ' ' +
-                 QByteArray::number(market.Accent, 16) + ' ' + QByteArray::number(market.HueStart) + '\n';
+                 QByteArray::number(market.Accent, 16) + ' ' + QByteArray::number(market.HueStart) + ' ' +
+                 QByteArray::number(int{market.SellsSound}) + '\n';
     for (const TopList& list : sources.lists)
         lists += (list.imageList + u'\n' + list.titles.join(u'\n') + u'\n').toUtf8();
     digests.insert(QLatin1String(kTopListsInput), Digest(lists));
@@ -201,7 +202,7 @@ int List(const QList<TopList>& lists) {
     for (const TopList& list : lists)
         for (int i = 0; i < list.titles.size(); ++i)
             std::printf("%-14s %2d %-13s %-40s %s\n", qPrintable(list.imageList), i,
-                        MotifName(ChooseMotif(list.titles[i], list.imageList)),
+                        MotifName(ChooseMotif(list.titles[i], MarketplaceOf(list.imageList))),
                         qPrintable(ThumbnailCaption(list.titles[i]).replace(u'\n', u'|')), qPrintable(list.titles[i]));
     return 0;
 }

@@ -17,13 +17,6 @@
 
 namespace {
 
-const TMarketplace& MarketplaceOf(const QString& imageList) {
-    for (const TMarketplace& market : Marketplaces)
-        if (imageList == QLatin1String(market.ImageList.data(), std::ssize(market.ImageList)))
-            return market;
-    return Marketplaces.front();
-}
-
 // FNV-1a over the title's UTF-16 units: stable from run to run, unlike qHash's seeded hashing.
 std::uint32_t StableHash(const QString& text) {
     std::uint32_t hash = 2166136261u;
@@ -157,7 +150,7 @@ void PaintBackground(QPainter& p, const QRectF& card, const MotifColours& c, std
 
 // The drawing with a soft shadow below it, which lifts it off the ground.
 void PaintMotif(QPainter& p, const ThumbnailItem& item, const MotifColours& c, std::uint32_t variant, int scale) {
-    const Motif motif = ChooseMotif(item.title, item.imageList);
+    const Motif motif = ChooseMotif(item.title, MarketplaceOf(item.imageList));
     QImage layer(static_cast<int>(kMotifWidth * scale), static_cast<int>(kMotifHeight * scale),
                  QImage::Format_ARGB32_Premultiplied);
     layer.fill(Qt::transparent);
@@ -203,6 +196,13 @@ void PaintCaption(QPainter& p, const QRectF& band, const QString& title, const M
 }
 
 } // namespace
+
+const TMarketplace& MarketplaceOf(const QString& imageList) {
+    for (const TMarketplace& market : Marketplaces)
+        if (imageList == QLatin1String(market.ImageList.data(), std::ssize(market.ImageList)))
+            return market;
+    return Marketplaces[0];
+}
 
 QString ThumbnailCaption(const QString& title) {
     return CaptionAtScale(title, 1);

@@ -4,11 +4,16 @@
 #include <QImage>
 #include <QString>
 
+struct TMarketplace;
+
 struct ThumbnailItem {
     QString imageList; // the marketplace's image list, such as "Audiojungle"; it sets the accent colour
     QString title;     // the entry's title, references already replaced
     int index = 0;     // the entry's position in its list
 };
+
+// The row of the marketplace table whose image list this is; the first row for a name it does not know.
+const TMarketplace& MarketplaceOf(const QString& imageList);
 
 // The thumbnail, 80 × 80 pixels times `scale`, with a transparent margin outside its rounded corners. The same
 // item and scale always give the same pixels.
