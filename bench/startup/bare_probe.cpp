@@ -1,9 +1,12 @@
 // Start-up benchmark baseline: a bare Qt program with an 800 x 480 window holding a large-icon list of 7 entries,
-// ended after its first painted frame.
+// ended after its first painted frame. It does only what such a window must: its icon is a plain square made in
+// memory, since a style's standard icon would send it looking through the desktop's icon theme, which under X11
+// costs more than the window itself.
 #include <QApplication>
+#include <QColor>
 #include <QIcon>
 #include <QListWidget>
-#include <QStyle>
+#include <QPixmap>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -18,7 +21,9 @@ int main(int argc, char* argv[]) {
     auto* list = new QListWidget;
     list->setViewMode(QListView::IconMode);
     list->setIconSize(QSize(32, 32));
-    const QIcon icon = window.style()->standardIcon(QStyle::SP_DirIcon);
+    QPixmap square(32, 32);
+    square.fill(QColor(0xE0, 0xB0, 0x30));
+    const QIcon icon(square);
     for (int i = 1; i <= 7; ++i) {
         list->addItem(new QListWidgetItem(icon, QStringLiteral("Entry %1").arg(i)));
     }
