@@ -95,10 +95,9 @@ void Text(QPainter& p, const QRectF& box, const QString& text, double pixelSize,
 
 } // namespace kit
 
-// Each group of motifs draws its own; a group answers false for a motif that is not one of its own.
-bool DrawGadgetMotif(QPainter& p, Motif motif, const MotifColours& c, const MotifSubject& s);
-bool DrawNatureMotif(QPainter& p, Motif motif, const MotifColours& c, const MotifSubject& s);
-bool DrawMediaMotif(QPainter& p, Motif motif, const MotifColours& c, const MotifSubject& s);
-bool DrawLifeMotif(QPainter& p, Motif motif, const MotifColours& c, const MotifSubject& s);
-bool DrawPrintMotif(QPainter& p, Motif motif, const MotifColours& c, const MotifSubject& s);
-bool DrawWebMotif(QPainter& p, Motif motif, const MotifColours& c, const MotifSubject& s);
+// Each motif's drawing, named after it and drawn as DrawMotif says; the files motifs_*.cpp hold one group each.
+namespace draw {
+#define TROVELLA_MOTIF_DRAWING(name) void name(QPainter& p, const MotifColours& c, const MotifSubject& s);
+TROVELLA_MOTIFS(TROVELLA_MOTIF_DRAWING)
+#undef TROVELLA_MOTIF_DRAWING
+} // namespace draw

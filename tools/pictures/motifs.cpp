@@ -123,16 +123,16 @@ bool RuleMatches(const Rule& rule, const QStringList& titleWords) {
     return false;
 }
 
-void DrawMonogram(QPainter& p, const MotifColours& c, const QString& title) {
+} // namespace
+
+void draw::Monogram(QPainter& p, const MotifColours& c, const MotifSubject& s) {
     QString initials;
-    for (const QString& word : title.split(u' ', Qt::SkipEmptyParts))
+    for (const QString& word : s.title.split(u' ', Qt::SkipEmptyParts))
         if (word[0].isLetterOrNumber() && initials.size() < 2)
             initials += word[0].toUpper();
     kit::Shape(p, kit::Ellipse(32, 23, 21, 21), kit::Ball(QPointF(32, 23), 21, c.pop), c.ink, 1.2);
     kit::Text(p, QRectF(8, 2, 48, 42), initials, initials.size() > 1 ? 19 : 24, true, Qt::white);
 }
-
-} // namespace
 
 Motif ChooseMotif(const QString& title, const TMarketplace& market) {
     static const QRegularExpression separators(QStringLiteral("[^a-z0-9]+"));
@@ -144,24 +144,23 @@ Motif ChooseMotif(const QString& title, const TMarketplace& market) {
 }
 
 const char* MotifName(Motif motif) {
-    switch (motif) {
-#define TROVELLA_MOTIF_NAME(name)                                                                                      \
-    case Motif::name:                                                                                                  \
-        return #name;
+    static constexpr const char* names[] = {
+#define TROVELLA_MOTIF_NAME(name) #name,
         TROVELLA_MOTIFS(TROVELLA_MOTIF_NAME)
 #undef TROVELLA_MOTIF_NAME
-    }
-    return "?";
+    };
+    return names[static_cast<int>(motif)];
 }
 
 void DrawMotif(QPainter& p, Motif motif, const MotifColours& c, const MotifSubject& s) {
+    static constexpr void (*drawings[])(QPainter&, const MotifColours&, const MotifSubject&) = {
+#define TROVELLA_MOTIF_DRAWING(name) &draw::name,
+        TROVELLA_MOTIFS(TROVELLA_MOTIF_DRAWING)
+#undef TROVELLA_MOTIF_DRAWING
+    };
     p.save();
-    const bool drawn = DrawGadgetMotif(p, motif, c, s) || DrawNatureMotif(p, motif, c, s) ||
-                       DrawLifeMotif(p, motif, c, s) || DrawMediaMotif(p, motif, c, s) ||
-                       DrawPrintMotif(p, motif, c, s) || DrawWebMotif(p, motif, c, s);
+    drawings[static_cast<int>(motif)](p, c, s);
     p.restore();
-    if (!drawn)
-        DrawMonogram(p, c, s.title);
 }
 
 namespace kit {

@@ -7,7 +7,53 @@ namespace {
 
 const QColor kOlive(0x6E, 0x7D, 0x3C);
 
-void Gamepad(QPainter& p, const MotifColours& c) {
+void Die(QPainter& p, QPointF centre, double size, double angle, const QColor& face, const QColor& pip, int pips,
+         const QColor& edge) {
+    p.save();
+    p.translate(centre);
+    p.rotate(angle);
+    const double h = size / 2;
+    Shape(p, RoundRect(-h, -h, size, size, size * 0.2), Diagonal({-h, -h}, {h, h}, face.lighter(115), face.darker(115)),
+          edge, 1);
+    const double o = size * 0.27;
+    const QList<QPointF> layouts[] = {{{0, 0}},
+                                      {{-o, -o}, {o, o}},
+                                      {{-o, -o}, {0, 0}, {o, o}},
+                                      {{-o, -o}, {o, -o}, {-o, o}, {o, o}},
+                                      {{-o, -o}, {o, -o}, {0, 0}, {-o, o}, {o, o}},
+                                      {{-o, -o}, {o, -o}, {-o, 0}, {o, 0}, {-o, o}, {o, o}}};
+    for (const QPointF& at : layouts[pips - 1])
+        Shape(p, Ellipse(at.x(), at.y(), size * 0.09, size * 0.09), pip);
+    p.restore();
+}
+
+void Screen(QPainter& p, const QRectF& screen, bool play) {
+    Shape(p, RoundRect(screen.x(), screen.y(), screen.width(), screen.height(), 1),
+          Vertical(screen.top(), screen.bottom(), QColor(0x8E, 0xD0, 0xFF), QColor(0xDA, 0xF0, 0xFF)));
+    p.save();
+    p.setClipRect(screen);
+    const double b = screen.bottom();
+    Shape(p, Ellipse(screen.right() - 9, screen.top() + 7, 3.5, 3.5), QColor(0xFF, 0xD2, 0x3F));
+    Shape(p,
+          Polygon({{screen.left(), b},
+                   {screen.left() + 14, b - 14},
+                   {screen.left() + 24, b - 6},
+                   {screen.left() + 32, b - 12},
+                   {screen.right(), b - 2},
+                   {screen.right(), b}}),
+          QColor(0x4B, 0xA8, 0x4B));
+    p.restore();
+    if (play) {
+        const QPointF centre = screen.center();
+        Shape(p, Ellipse(centre.x(), centre.y(), 7, 7), Alpha(Qt::black, 110), Qt::white, 1.2);
+        Shape(p, Polygon({centre + QPointF(-2.2, -3.6), centre + QPointF(3.8, 0), centre + QPointF(-2.2, 3.6)}),
+              Qt::white);
+    }
+}
+
+} // namespace
+
+void draw::Gamepad(QPainter& p, const MotifColours& c, const MotifSubject&) {
     QPainterPath body = RoundRect(10, 11, 44, 22, 11);
     body = body.united(Ellipse(17, 30, 9, 10)).united(Ellipse(47, 30, 9, 10));
     Shape(p, body, Vertical(10, 40, QColor(0x56, 0x5D, 0x6B), QColor(0x26, 0x2A, 0x33)), c.ink.darker(150), 1.2);
@@ -24,7 +70,7 @@ void Gamepad(QPainter& p, const MotifColours& c) {
     Line(p, {16, 13}, {48, 13}, Alpha(Qt::white, 60), 1);
 }
 
-void Crosshair(QPainter& p, const MotifColours& c) {
+void draw::Crosshair(QPainter& p, const MotifColours& c, const MotifSubject&) {
     const QPointF centre(32, 23);
     for (int pass = 0; pass < 2; ++pass) {
         const QColor colour = pass == 0 ? c.ink.darker(130) : QColor(Qt::white);
@@ -41,7 +87,7 @@ void Crosshair(QPainter& p, const MotifColours& c) {
     Shape(p, Ellipse(32, 23, 3.2, 3.2), QColor(0xFF, 0x3B, 0x30), Qt::white, 1);
 }
 
-void Plane(QPainter& p, const MotifColours& c) {
+void draw::Plane(QPainter& p, const MotifColours& c, const MotifSubject&) {
     p.translate(32, 23);
     p.rotate(-35);
     const QColor body = kOlive;
@@ -63,7 +109,7 @@ void Plane(QPainter& p, const MotifColours& c) {
     }
 }
 
-void Tank(QPainter& p, const MotifColours& c) {
+void draw::Tank(QPainter& p, const MotifColours& c, const MotifSubject&) {
     const QColor edge = c.ink.darker(150);
     Line(p, {34, 17}, {61, 13}, edge, 4.2, Qt::FlatCap); // barrel
     Line(p, {34, 17}, {61, 13}, kOlive.lighter(120), 2.4, Qt::FlatCap);
@@ -82,8 +128,8 @@ void Tank(QPainter& p, const MotifColours& c) {
     Shape(p, StarPath({32, 17}, 3.2, 1.3, 5), Qt::white);
 }
 
-void Car(QPainter& p, const MotifColours& c, const QString& title) {
-    const QString lower = title.toLower();
+void draw::Car(QPainter& p, const MotifColours& c, const MotifSubject& s) {
+    const QString lower = s.title.toLower();
     const bool police = lower.contains(u"police");
     const bool boxy = lower.contains(u"rover");
     const QColor edge = c.ink.darker(160);
@@ -128,9 +174,9 @@ void Car(QPainter& p, const MotifColours& c, const QString& title) {
     }
 }
 
-void Golf(QPainter& p, const MotifColours& c, const QString& title) {
+void draw::Golf(QPainter& p, const MotifColours& c, const MotifSubject& s) {
     const QColor grass(0x4C, 0xB0, 0x3C);
-    if (title.toLower().contains(u"club")) {
+    if (s.title.toLower().contains(u"club")) {
         // A ball on its tee and an iron laid against it.
         Shape(p, Ellipse(32, 42, 30, 6), Vertical(36, 48, grass.lighter(120), grass.darker(120)));
         Line(p, {48, 2}, {30, 37}, QColor(0x55, 0x58, 0x60), 2.6);
@@ -153,7 +199,7 @@ void Golf(QPainter& p, const MotifColours& c, const QString& title) {
     p.drawLine(QPointF(25, 38.5), QPointF(34, 39));
 }
 
-void Platformer(QPainter& p, const MotifColours&) {
+void draw::Platformer(QPainter& p, const MotifColours&, const MotifSubject&) {
     const QColor brick(0xB8, 0x62, 0x2C);
     const QColor top(0x5C, 0xC8, 0x3C);
     auto platform = [&](double x, double y, double w) {
@@ -178,32 +224,12 @@ void Platformer(QPainter& p, const MotifColours&) {
     Shape(p, RoundRect(23.5, 11.8, 10, 3.2, 1.4), QColor(0xE8, 0x3A, 0x3A));
 }
 
-void Die(QPainter& p, QPointF centre, double size, double angle, const QColor& face, const QColor& pip, int pips,
-         const QColor& edge) {
-    p.save();
-    p.translate(centre);
-    p.rotate(angle);
-    const double h = size / 2;
-    Shape(p, RoundRect(-h, -h, size, size, size * 0.2), Diagonal({-h, -h}, {h, h}, face.lighter(115), face.darker(115)),
-          edge, 1);
-    const double o = size * 0.27;
-    const QList<QPointF> layouts[] = {{{0, 0}},
-                                      {{-o, -o}, {o, o}},
-                                      {{-o, -o}, {0, 0}, {o, o}},
-                                      {{-o, -o}, {o, -o}, {-o, o}, {o, o}},
-                                      {{-o, -o}, {o, -o}, {0, 0}, {-o, o}, {o, o}},
-                                      {{-o, -o}, {o, -o}, {-o, 0}, {o, 0}, {-o, o}, {o, o}}};
-    for (const QPointF& at : layouts[pips - 1])
-        Shape(p, Ellipse(at.x(), at.y(), size * 0.09, size * 0.09), pip);
-    p.restore();
-}
-
-void Dice(QPainter& p, const MotifColours& c) {
+void draw::Dice(QPainter& p, const MotifColours& c, const MotifSubject&) {
     Die(p, {23, 25}, 24, -14, QColor(0xF7, 0xF7, 0xF2), QColor(0x22, 0x22, 0x22), 5, c.ink);
     Die(p, {44, 21}, 21, 17, QColor(0xE5, 0x35, 0x35), Qt::white, 3, c.ink);
 }
 
-void Robot(QPainter& p, const MotifColours& c) {
+void draw::Robot(QPainter& p, const MotifColours& c, const MotifSubject&) {
     const QColor steel(0x8C, 0x7C, 0xB8);
     const QColor edge = c.ink.darker(170);
     // An angular helmet with a crest, a visor and cheek plates.
@@ -220,7 +246,7 @@ void Robot(QPainter& p, const MotifColours& c) {
     Shape(p, Polygon({{50, 18}, {55, 26}, {47, 33}}), steel.darker(120), edge, 0.8);
 }
 
-void Phone(QPainter& p, const MotifColours& c, std::uint32_t variant) {
+void draw::Phone(QPainter& p, const MotifColours& c, const MotifSubject& s) {
     Shape(p, RoundRect(20, 1, 24, 44, 5), Vertical(1, 45, QColor(0x3B, 0x3F, 0x47), QColor(0x15, 0x17, 0x1B)),
           c.ink.darker(170), 1);
     Shape(p, RoundRect(22.5, 6, 19, 33, 1), Vertical(6, 39, c.ground.lighter(150), c.ground.darker(110)));
@@ -229,42 +255,18 @@ void Phone(QPainter& p, const MotifColours& c, std::uint32_t variant) {
     // Application tiles in a grid; a few are coloured from the entry's own hash.
     for (int row = 0; row < 4; ++row)
         for (int col = 0; col < 3; ++col) {
-            const std::uint32_t v = variant >> ((row * 3 + col) % 24);
+            const std::uint32_t v = s.variant >> ((row * 3 + col) % 24);
             const QColor tile = Bright(v + row + col * 2);
             Shape(p, RoundRect(24.2 + col * 5.6, 8 + row * 6.6, 4.4, 4.4, 1.1), Vertical(0, 0, tile, tile));
         }
 }
 
-void Screen(QPainter& p, const QRectF& screen, bool play) {
-    Shape(p, RoundRect(screen.x(), screen.y(), screen.width(), screen.height(), 1),
-          Vertical(screen.top(), screen.bottom(), QColor(0x8E, 0xD0, 0xFF), QColor(0xDA, 0xF0, 0xFF)));
-    p.save();
-    p.setClipRect(screen);
-    const double b = screen.bottom();
-    Shape(p, Ellipse(screen.right() - 9, screen.top() + 7, 3.5, 3.5), QColor(0xFF, 0xD2, 0x3F));
-    Shape(p,
-          Polygon({{screen.left(), b},
-                   {screen.left() + 14, b - 14},
-                   {screen.left() + 24, b - 6},
-                   {screen.left() + 32, b - 12},
-                   {screen.right(), b - 2},
-                   {screen.right(), b}}),
-          QColor(0x4B, 0xA8, 0x4B));
-    p.restore();
-    if (play) {
-        const QPointF centre = screen.center();
-        Shape(p, Ellipse(centre.x(), centre.y(), 7, 7), Alpha(Qt::black, 110), Qt::white, 1.2);
-        Shape(p, Polygon({centre + QPointF(-2.2, -3.6), centre + QPointF(3.8, 0), centre + QPointF(-2.2, 3.6)}),
-              Qt::white);
-    }
-}
-
-void Tablet(QPainter& p, const MotifColours& c, const QString& title) {
+void draw::Tablet(QPainter& p, const MotifColours& c, const MotifSubject& s) {
     Shape(p, RoundRect(5, 4, 54, 38, 5), Vertical(4, 42, QColor(0x3B, 0x3F, 0x47), QColor(0x15, 0x17, 0x1B)),
           c.ink.darker(170), 1);
     Shape(p, Ellipse(56, 23, 1.4, 1.4), QColor(0x55, 0x5A, 0x66));
     const QRectF screen(9, 8, 43, 30);
-    if (title.toLower().contains(u"ebook")) {
+    if (s.title.toLower().contains(u"ebook")) {
         Shape(p, RoundRect(9, 8, 43, 30, 1), QColor(0xFB, 0xF6, 0xE8));
         Line(p, {30.5, 9}, {30.5, 37}, QColor(0xC8, 0xB8, 0x96), 0.8);
         for (int i = 0; i < 5; ++i) {
@@ -273,10 +275,10 @@ void Tablet(QPainter& p, const MotifColours& c, const QString& title) {
         }
         return;
     }
-    Screen(p, screen, title.toLower().contains(u"commercial"));
+    Screen(p, screen, s.title.toLower().contains(u"commercial"));
 }
 
-void Monitor(QPainter& p, const MotifColours& c) {
+void draw::Monitor(QPainter& p, const MotifColours& c, const MotifSubject&) {
     Shape(p, Polygon({{26, 37}, {38, 37}, {41, 44}, {23, 44}}),
           Vertical(37, 44, QColor(0xB8, 0xBE, 0xC8), QColor(0x7A, 0x80, 0x8C)), c.ink, 0.8);
     Shape(p, RoundRect(4, 2, 56, 36, 3), Vertical(2, 38, QColor(0x4A, 0x4F, 0x59), QColor(0x1C, 0x1F, 0x25)),
@@ -291,7 +293,7 @@ void Monitor(QPainter& p, const MotifColours& c) {
         Line(p, {23, 13.0 + i * 4}, {i == 4 ? 42.0 : 53.0, 13.0 + i * 4}, QColor(0x55, 0x5C, 0x6A), 1.3);
 }
 
-void Cd(QPainter& p, const MotifColours& c) {
+void draw::Cd(QPainter& p, const MotifColours& c, const MotifSubject&) {
     // The open case behind, the disc half out of it.
     Shape(p, RoundRect(4, 5, 36, 36, 2), Vertical(5, 41, QColor(0xE4, 0xEE, 0xF6, 230), QColor(0xA8, 0xBC, 0xCC, 230)),
           c.ink, 1);
@@ -307,7 +309,7 @@ void Cd(QPainter& p, const MotifColours& c) {
     Stroke(p, Ellipse(42, 25, 6.5, 6.5), QColor(0xB8, 0xC0, 0xC8), 1);
 }
 
-void Cart(QPainter& p, const MotifColours& c) {
+void draw::Cart(QPainter& p, const MotifColours& c, const MotifSubject&) {
     const QColor metal(0x4A, 0x52, 0x60);
     // Goods in the basket: a box, a crate and a bottle.
     Shape(p, RoundRect(19, 8, 11, 11, 1), QColor(0xF5, 0xA6, 0x23), c.ink, 0.8);
@@ -327,57 +329,4 @@ void Cart(QPainter& p, const MotifColours& c) {
     Stroke(p, handle, metal, 2.2);
     for (double x : {21.0, 49.0})
         Shape(p, Ellipse(x, 42, 3.2, 3.2), QColor(0x22, 0x22, 0x22), Qt::white, 1);
-}
-
-} // namespace
-
-bool DrawGadgetMotif(QPainter& p, Motif motif, const MotifColours& c, const MotifSubject& s) {
-    const std::uint32_t variant = s.variant;
-    const QString& title = s.title;
-    switch (motif) {
-    case Motif::Gamepad:
-        Gamepad(p, c);
-        return true;
-    case Motif::Crosshair:
-        Crosshair(p, c);
-        return true;
-    case Motif::Plane:
-        Plane(p, c);
-        return true;
-    case Motif::Tank:
-        Tank(p, c);
-        return true;
-    case Motif::Car:
-        Car(p, c, title);
-        return true;
-    case Motif::Golf:
-        Golf(p, c, title);
-        return true;
-    case Motif::Platformer:
-        Platformer(p, c);
-        return true;
-    case Motif::Dice:
-        Dice(p, c);
-        return true;
-    case Motif::Robot:
-        Robot(p, c);
-        return true;
-    case Motif::Phone:
-        Phone(p, c, variant);
-        return true;
-    case Motif::Tablet:
-        Tablet(p, c, title);
-        return true;
-    case Motif::Monitor:
-        Monitor(p, c);
-        return true;
-    case Motif::Cd:
-        Cd(p, c);
-        return true;
-    case Motif::Cart:
-        Cart(p, c);
-        return true;
-    default:
-        return false;
-    }
 }

@@ -11,7 +11,20 @@ namespace {
 const QColor kSkin(0xF6, 0xC8, 0x9A);
 const QColor kGold(0xFF, 0xC4, 0x2E);
 
-void Smile(QPainter& p) {
+QPainterPath HeartPath(QPointF centre, double size) {
+    const double s = size / 2;
+    QPainterPath heart;
+    heart.moveTo(centre + QPointF(0, s * 0.95));
+    heart.cubicTo(centre + QPointF(-s * 1.3, s * 0.05), centre + QPointF(-s * 1.05, -s * 1.05),
+                  centre + QPointF(0, -s * 0.45));
+    heart.cubicTo(centre + QPointF(s * 1.05, -s * 1.05), centre + QPointF(s * 1.3, s * 0.05),
+                  centre + QPointF(0, s * 0.95));
+    return heart;
+}
+
+} // namespace
+
+void draw::Smile(QPainter& p, const MotifColours&, const MotifSubject&) {
     Shape(p, Ellipse(32, 23, 20, 20), Ball(QPointF(32, 23), 20, kGold), QColor(0xB0, 0x70, 0x00), 1.2);
     // Laughing: eyes shut in arcs, a wide open mouth.
     for (double x : {24.0, 40.0}) {
@@ -33,7 +46,7 @@ void Smile(QPainter& p) {
     Shape(p, RoundRect(22, 25, 20, 3, 1.5), Qt::white);
 }
 
-void Balloons(QPainter& p, const MotifColours& c) {
+void draw::Balloons(QPainter& p, const MotifColours& c, const MotifSubject&) {
     struct Balloon {
         QPointF at;
         double r;
@@ -58,20 +71,9 @@ void Balloons(QPainter& p, const MotifColours& c) {
     }
 }
 
-QPainterPath HeartPath(QPointF centre, double size) {
-    const double s = size / 2;
-    QPainterPath heart;
-    heart.moveTo(centre + QPointF(0, s * 0.95));
-    heart.cubicTo(centre + QPointF(-s * 1.3, s * 0.05), centre + QPointF(-s * 1.05, -s * 1.05),
-                  centre + QPointF(0, -s * 0.45));
-    heart.cubicTo(centre + QPointF(s * 1.05, -s * 1.05), centre + QPointF(s * 1.3, s * 0.05),
-                  centre + QPointF(0, s * 0.95));
-    return heart;
-}
-
-void Heart(QPainter& p, const MotifColours& c, const QString& title) {
+void draw::Heart(QPainter& p, const MotifColours& c, const MotifSubject& s) {
     const QColor red(0xE8, 0x2A, 0x4A);
-    if (title.toLower().contains(u"romeo")) {
+    if (s.title.toLower().contains(u"romeo")) {
         // Two hearts, one pierced by an arrow.
         Shape(p, HeartPath({23, 22}, 30), Ball(QPointF(20, 18), 18, red), red.darker(170), 1.1);
         Shape(p, HeartPath({43, 26}, 24), Ball(QPointF(40, 22), 15, QColor(0xFF, 0x6F, 0x9A)), red.darker(170), 1.1);
@@ -95,7 +97,7 @@ void Heart(QPainter& p, const MotifColours& c, const QString& title) {
     Stroke(p, beat, Qt::white, 1.8);
 }
 
-void ThumbsUp(QPainter& p, const MotifColours& c) {
+void draw::ThumbsUp(QPainter& p, const MotifColours& c, const MotifSubject&) {
     const QColor edge = c.ink.darker(150);
     Shape(p, RoundRect(11, 21, 10, 22, 2), Vertical(21, 43, QColor(0x4F, 0x9B, 0xFF), QColor(0x2A, 0x66, 0xC8)), edge,
           1);
@@ -118,7 +120,7 @@ void ThumbsUp(QPainter& p, const MotifColours& c) {
         Line(p, {41, y}, {48, y}, QColor(0xC8, 0x88, 0x50), 0.8);
 }
 
-void Star(QPainter& p) {
+void draw::Star(QPainter& p, const MotifColours&, const MotifSubject&) {
     Shape(p, StarPath({32, 24}, 23, 10, 5), Vertical(1, 46, QColor(0xFF, 0xE6, 0x6A), QColor(0xF0, 0x9A, 0x00)),
           QColor(0xA8, 0x62, 0x00), 1.3);
     Shape(p, StarPath({32, 24}, 15, 6.5, 5), Alpha(QColor(Qt::white), 70));
@@ -126,7 +128,7 @@ void Star(QPainter& p) {
         Shape(p, StarPath(at, 3.4, 0.9, 4), Qt::white);
 }
 
-void Wings(QPainter& p, const MotifColours& c) {
+void draw::Wings(QPainter& p, const MotifColours& c, const MotifSubject&) {
     const QColor edge = c.ink.darker(130);
     for (double side : {-1.0, 1.0}) {
         p.save();
@@ -147,7 +149,7 @@ void Wings(QPainter& p, const MotifColours& c) {
     Shape(p, HeartPath({32, 26}, 11), QColor(0xFF, 0x5A, 0x7A), edge, 0.9);
 }
 
-void Bulb(QPainter& p, const MotifColours& c) {
+void draw::Bulb(QPainter& p, const MotifColours& c, const MotifSubject&) {
     for (int i = 0; i < 7; ++i) {
         const double a = (200 + i * 23.3) * std::numbers::pi / 180;
         Line(p, {32 + std::cos(a) * 19, 18 + std::sin(a) * 19}, {32 + std::cos(a) * 24, 18 + std::sin(a) * 24},
@@ -177,8 +179,8 @@ void Bulb(QPainter& p, const MotifColours& c) {
     Shape(p, RoundRect(29, 42, 6, 3, 1.5), QColor(0x55, 0x5A, 0x62));
 }
 
-void Figure(QPainter& p, const MotifColours& c, const QString& title) {
-    const QString lower = title.toLower();
+void draw::Figure(QPainter& p, const MotifColours& c, const MotifSubject& s) {
+    const QString lower = s.title.toLower();
     const bool female = lower.contains(u"female") || lower.contains(u"aleysha");
     const bool lowPoly = lower.contains(u"poly") || lower.contains(u"mesh");
     // A modelling figure on a turntable: faceted grey for the base meshes, shaded skin for a finished model.
@@ -248,8 +250,8 @@ void Figure(QPainter& p, const MotifColours& c, const QString& title) {
     }
 }
 
-void Hand(QPainter& p, const MotifColours& c, const QString& title) {
-    const bool screen = title.toLower().contains(u"touchscreen");
+void draw::Hand(QPainter& p, const MotifColours& c, const MotifSubject& s) {
+    const bool screen = s.title.toLower().contains(u"touchscreen");
     if (screen) {
         Shape(p, RoundRect(8, 2, 48, 34, 4), Vertical(2, 36, QColor(0x3B, 0x3F, 0x47), QColor(0x15, 0x17, 0x1B)),
               c.ink.darker(160), 1);
@@ -289,7 +291,7 @@ void Hand(QPainter& p, const MotifColours& c, const QString& title) {
     Shape(p, RoundRect(34.5, 8, 3, 3.2, 1.2), QColor(0xFF, 0xE4, 0xD0));
 }
 
-void Briefcase(QPainter& p, const MotifColours& c) {
+void draw::Briefcase(QPainter& p, const MotifColours& c, const MotifSubject&) {
     const QColor leather(0x8A, 0x4E, 0x26);
     QPainterPath handle = RoundRect(23, 4, 18, 11, 4).subtracted(RoundRect(26.5, 7.5, 11, 8, 2));
     Shape(p, handle, QColor(0x5A, 0x32, 0x18), c.ink.darker(150), 1);
@@ -303,45 +305,5 @@ void Briefcase(QPainter& p, const MotifColours& c) {
         const double x = 47 + i * 7;
         Shape(p, Ellipse(x, 33 - i * 4, 2.6, 2), Qt::white);
         Line(p, {x + 2.2, 33.0 - i * 4}, {x + 2.2, 26.0 - i * 4}, Qt::white, 1.2);
-    }
-}
-
-} // namespace
-
-bool DrawLifeMotif(QPainter& p, Motif motif, const MotifColours& c, const MotifSubject& s) {
-    const QString& title = s.title;
-    switch (motif) {
-    case Motif::Smile:
-        Smile(p);
-        return true;
-    case Motif::Balloons:
-        Balloons(p, c);
-        return true;
-    case Motif::Heart:
-        Heart(p, c, title);
-        return true;
-    case Motif::ThumbsUp:
-        ThumbsUp(p, c);
-        return true;
-    case Motif::Star:
-        Star(p);
-        return true;
-    case Motif::Wings:
-        Wings(p, c);
-        return true;
-    case Motif::Bulb:
-        Bulb(p, c);
-        return true;
-    case Motif::Figure:
-        Figure(p, c, title);
-        return true;
-    case Motif::Hand:
-        Hand(p, c, title);
-        return true;
-    case Motif::Briefcase:
-        Briefcase(p, c);
-        return true;
-    default:
-        return false;
     }
 }

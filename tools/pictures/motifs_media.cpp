@@ -22,7 +22,24 @@ void Note(QPainter& p, QPointF head, double size, const QColor& colour, const QC
     Line(p, head + QPointF(size * 0.55, -size * 0.1), head + QPointF(size * 0.55, -size * 2.3), edge, 1.6);
 }
 
-void Notes(QPainter& p, const MotifColours& c) {
+void FilmStrip(QPainter& p, double y, double angle, const QColor& edge) {
+    p.save();
+    p.translate(32, y);
+    p.rotate(angle);
+    Shape(p, RoundRect(-34, -10, 68, 20, 1.5), QColor(0x1E, 0x1F, 0x24), edge, 0.8);
+    for (int i = 0; i < 12; ++i) {
+        Shape(p, RoundRect(-32 + i * 5.6, -8.6, 2.8, 2.2, 0.5), QColor(0xE8, 0xE8, 0xE8));
+        Shape(p, RoundRect(-32 + i * 5.6, 6.4, 2.8, 2.2, 0.5), QColor(0xE8, 0xE8, 0xE8));
+    }
+    for (int i = 0; i < 3; ++i)
+        Shape(p, RoundRect(-31 + i * 21.5, -5, 19, 10, 0.8),
+              Vertical(-5, 5, QColor::fromHsv(200 + i * 40, 120, 255), QColor::fromHsv(220 + i * 40, 200, 200)));
+    p.restore();
+}
+
+} // namespace
+
+void draw::Notes(QPainter& p, const MotifColours& c, const MotifSubject&) {
     const QColor edge = c.ink.darker(140);
     // Two quavers beamed together and a single one.
     Note(p, {18, 36}, 8, Qt::white, edge);
@@ -35,7 +52,7 @@ void Notes(QPainter& p, const MotifColours& c) {
     Stroke(p, flag, edge, 1.6);
 }
 
-void Record(QPainter& p, const MotifColours& c) {
+void draw::Record(QPainter& p, const MotifColours& c, const MotifSubject&) {
     // A black disc with its grooves, a red label, and the arm with its needle.
     Shape(p, Ellipse(28, 24, 21, 21), QColor(0x1A, 0x1A, 0x1E), c.ink.darker(180), 1);
     for (int i = 0; i < 4; ++i)
@@ -60,7 +77,7 @@ void Record(QPainter& p, const MotifColours& c) {
     Shape(p, Polygon({{40, 33}, {46, 35}, {44, 40}, {39, 38}}), QColor(0x4A, 0x4E, 0x58));
 }
 
-void Wave(QPainter& p, const MotifColours& c) {
+void draw::Wave(QPainter& p, const MotifColours& c, const MotifSubject&) {
     // A sound wave swelling in and out: transitions and movement.
     QPainterPath bars;
     for (int i = 0; i < 21; ++i) {
@@ -77,7 +94,7 @@ void Wave(QPainter& p, const MotifColours& c) {
     Shape(p, Polygon({{62, 30}, {55, 29}, {58, 35}}), c.pop);
 }
 
-void Burst(QPainter& p, const MotifColours& c) {
+void draw::Burst(QPainter& p, const MotifColours& c, const MotifSubject&) {
     // An explosion: a jagged flash, and arrows pointing in for the implosion.
     Shape(p, StarPath({32, 23}, 22, 11, 11, -80), Vertical(1, 45, QColor(0xFF, 0xE0, 0x40), QColor(0xFF, 0x60, 0x10)),
           QColor(0xA0, 0x20, 0x00), 1.1);
@@ -91,29 +108,14 @@ void Burst(QPainter& p, const MotifColours& c) {
     }
 }
 
-void FilmStrip(QPainter& p, double y, double angle, const QColor& edge) {
-    p.save();
-    p.translate(32, y);
-    p.rotate(angle);
-    Shape(p, RoundRect(-34, -10, 68, 20, 1.5), QColor(0x1E, 0x1F, 0x24), edge, 0.8);
-    for (int i = 0; i < 12; ++i) {
-        Shape(p, RoundRect(-32 + i * 5.6, -8.6, 2.8, 2.2, 0.5), QColor(0xE8, 0xE8, 0xE8));
-        Shape(p, RoundRect(-32 + i * 5.6, 6.4, 2.8, 2.2, 0.5), QColor(0xE8, 0xE8, 0xE8));
-    }
-    for (int i = 0; i < 3; ++i)
-        Shape(p, RoundRect(-31 + i * 21.5, -5, 19, 10, 0.8),
-              Vertical(-5, 5, QColor::fromHsv(200 + i * 40, 120, 255), QColor::fromHsv(220 + i * 40, 200, 200)));
-    p.restore();
-}
-
-void Film(QPainter& p, const MotifColours& c) {
+void draw::Film(QPainter& p, const MotifColours& c, const MotifSubject&) {
     FilmStrip(p, 22, -14, c.ink);
     // Streaks of light crossing the frames.
     for (int i = 0; i < 3; ++i)
         Line(p, {6.0 + i * 16, 42}, {26.0 + i * 16, 4}, Alpha(QColor(Qt::white), 150), 1.4);
 }
 
-void Reel(QPainter& p, const MotifColours& c) {
+void draw::Reel(QPainter& p, const MotifColours& c, const MotifSubject&) {
     // A classic film reel with its film running off.
     QPainterPath running;
     running.moveTo(44, 38);
@@ -130,9 +132,9 @@ void Reel(QPainter& p, const MotifColours& c) {
     Stroke(p, Ellipse(28, 23, 17.5, 17.5), QColor(0x8A, 0x90, 0x9A), 0.8);
 }
 
-void Smoke(QPainter& p, const MotifColours& c, const QString& title) {
+void draw::Smoke(QPainter& p, const MotifColours& c, const MotifSubject& s) {
     // Soft curling plumes, rising and thinning out: coloured for the abstract piece, white for the pack.
-    const bool abstract = title.toLower().contains(u"abstract");
+    const bool abstract = s.title.toLower().contains(u"abstract");
     const QColor plumes[] = {abstract ? c.pop : QColor(0xF4, 0xF6, 0xFA),
                              abstract ? c.pop.lighter(140) : QColor(0xDC, 0xE2, 0xEA), QColor(0xFF, 0xFF, 0xFF)};
     for (int i = 0; i < 3; ++i) {
@@ -150,7 +152,7 @@ void Smoke(QPainter& p, const MotifColours& c, const QString& title) {
     }
 }
 
-void Spectrum(QPainter& p, const MotifColours& c) {
+void draw::Spectrum(QPainter& p, const MotifColours& c, const MotifSubject&) {
     // Equaliser bars in the colours of the rainbow.
     for (int i = 0; i < 9; ++i) {
         const int levels = 3 + static_cast<int>(std::lround(5 * std::abs(std::sin(i * 0.9 + 0.6))));
@@ -161,9 +163,9 @@ void Spectrum(QPainter& p, const MotifColours& c) {
     Line(p, {3, 45}, {61, 45}, c.ink, 1);
 }
 
-void Particles(QPainter& p, const MotifColours& c, std::uint32_t variant) {
+void draw::Particles(QPainter& p, const MotifColours& c, const MotifSubject& s) {
     // Glowing specks swirling together into a ring.
-    std::uint32_t v = variant;
+    std::uint32_t v = s.variant;
     for (int i = 0; i < 46; ++i) {
         v = v * 1664525u + 1013904223u;
         const double angle = i * 17.0 + (v >> 24) % 10;
@@ -179,7 +181,7 @@ void Particles(QPainter& p, const MotifColours& c, std::uint32_t variant) {
     Shape(p, StarPath({32, 23}, 9, 2, 4), Qt::white);
 }
 
-void Circles(QPainter& p, const MotifColours& c) {
+void draw::Circles(QPainter& p, const MotifColours& c, const MotifSubject&) {
     // Rings overlapping round a centre, like a logo built of circles.
     for (int i = 0; i < 6; ++i) {
         const QPointF at = Polar({32, 23}, 9, i * 60 - 90);
@@ -191,8 +193,8 @@ void Circles(QPainter& p, const MotifColours& c) {
     Shape(p, Ellipse(32, 23, 5, 5), Qt::white, c.ink, 1);
 }
 
-void Sparkle(QPainter& p, const MotifColours& c, const QString& title) {
-    const bool logo = title.toLower().contains(u"logo");
+void draw::Sparkle(QPainter& p, const MotifColours& c, const MotifSubject& s) {
+    const bool logo = s.title.toLower().contains(u"logo");
     if (logo) {
         // A logo plate with a shine sweeping across it.
         Shape(p, RoundRect(6, 9, 52, 28, 6), Vertical(9, 37, c.ink.lighter(160), c.ink), c.ink.darker(150), 1);
@@ -213,8 +215,8 @@ void Sparkle(QPainter& p, const MotifColours& c, const QString& title) {
     }
 }
 
-void Flare(QPainter& p, const MotifColours& c, const QString& title) {
-    if (title.toLower().contains(u"logo")) { // the emblem that the flare sweeps over
+void draw::Flare(QPainter& p, const MotifColours& c, const MotifSubject& s) {
+    if (s.title.toLower().contains(u"logo")) { // the emblem that the flare sweeps over
         Shape(p, Ellipse(42, 26, 15, 15), Vertical(11, 41, c.ink.lighter(170), c.ink), QColor(0xE8, 0xC8, 0x60), 1.6);
         Shape(p, StarPath({42, 26.5}, 8, 3.4, 5), QColor(0xE8, 0xC8, 0x60));
     }
@@ -238,9 +240,9 @@ void Flare(QPainter& p, const MotifColours& c, const QString& title) {
     }
 }
 
-void Blocks(QPainter& p, const MotifColours& c, const QString& title) {
+void draw::Blocks(QPainter& p, const MotifColours& c, const MotifSubject& s) {
     // Toy letter blocks; the sequel's stack carries a 2.
-    const bool sequel = title.trimmed().endsWith(u'2');
+    const bool sequel = s.title.trimmed().endsWith(u'2');
     const QStringList letters = sequel ? QStringList{"A", "B", "2"} : QStringList{"A", "B", "C"};
     const QPointF places[] = {{6, 24}, {33, 24}, {19.5, 2}};
     const QColor colours[] = {QColor(0xFF, 0x5A, 0x4F), QColor(0x4F, 0x9B, 0xFF), QColor(0x4C, 0xC8, 0x5A)};
@@ -257,8 +259,8 @@ void Blocks(QPainter& p, const MotifColours& c, const QString& title) {
     }
 }
 
-void LogoReveal(QPainter& p, const MotifColours& c, int index, const QString& title) {
-    const QString lower = title.toLower();
+void draw::LogoReveal(QPainter& p, const MotifColours& c, const MotifSubject& s) {
+    const QString lower = s.title.toLower();
     const bool gloss = lower.contains(u"black");
     const bool mockup = lower.contains(u"mockup");
     // Rays bursting from behind the emblem, which differs in shape from entry to entry.
@@ -280,7 +282,7 @@ void LogoReveal(QPainter& p, const MotifColours& c, int index, const QString& ti
     if (mockup)
         face = c.accent;
     QPainterPath emblem;
-    switch (index % 4) {
+    switch (s.index % 4) {
     case 0:
         emblem = StarPath({32, 23}, 16, 16, 6, -90); // hexagon
         break;
@@ -304,57 +306,4 @@ void LogoReveal(QPainter& p, const MotifColours& c, int index, const QString& ti
     Shape(p, Ellipse(32, 6, 26, 15), Alpha(QColor(Qt::white), gloss ? 70 : 90));
     p.restore();
     Shape(p, StarPath({32, 24}, 8, 3.4, 5), gloss ? QColor(0xE8, 0xC8, 0x60) : QColor(Qt::white));
-}
-
-} // namespace
-
-bool DrawMediaMotif(QPainter& p, Motif motif, const MotifColours& c, const MotifSubject& s) {
-    const std::uint32_t variant = s.variant;
-    const QString& title = s.title;
-    switch (motif) {
-    case Motif::Notes:
-        Notes(p, c);
-        return true;
-    case Motif::Record:
-        Record(p, c);
-        return true;
-    case Motif::Wave:
-        Wave(p, c);
-        return true;
-    case Motif::Burst:
-        Burst(p, c);
-        return true;
-    case Motif::Film:
-        Film(p, c);
-        return true;
-    case Motif::Reel:
-        Reel(p, c);
-        return true;
-    case Motif::Smoke:
-        Smoke(p, c, title);
-        return true;
-    case Motif::Spectrum:
-        Spectrum(p, c);
-        return true;
-    case Motif::Particles:
-        Particles(p, c, variant);
-        return true;
-    case Motif::Circles:
-        Circles(p, c);
-        return true;
-    case Motif::Sparkle:
-        Sparkle(p, c, title);
-        return true;
-    case Motif::Flare:
-        Flare(p, c, title);
-        return true;
-    case Motif::Blocks:
-        Blocks(p, c, title);
-        return true;
-    case Motif::LogoReveal:
-        LogoReveal(p, c, s.index, title);
-        return true;
-    default:
-        return false;
-    }
 }

@@ -13,7 +13,49 @@ QPointF Polar(QPointF centre, double radius, double degrees) {
     return centre + QPointF(std::cos(a) * radius, std::sin(a) * radius);
 }
 
-void Clock(QPainter& p, const MotifColours& c) {
+void Snowflake(QPainter& p, QPointF centre, double radius, const QColor& colour, double width) {
+    for (int arm = 0; arm < 6; ++arm) {
+        const double angle = arm * 60 - 90;
+        const QPointF tip = Polar(centre, radius, angle);
+        Line(p, centre, tip, colour, width);
+        const QPointF mid = Polar(centre, radius * 0.58, angle);
+        Line(p, mid, Polar(mid, radius * 0.32, angle - 40), colour, width * 0.8);
+        Line(p, mid, Polar(mid, radius * 0.32, angle + 40), colour, width * 0.8);
+    }
+}
+
+QPainterPath CloudPath(double x, double y, double scale) {
+    QPainterPath cloud = Ellipse(x + 10 * scale, y + 12 * scale, 9 * scale, 7 * scale);
+    cloud = cloud.united(Ellipse(x + 21 * scale, y + 8 * scale, 11 * scale, 10 * scale));
+    cloud = cloud.united(Ellipse(x + 32 * scale, y + 12 * scale, 8 * scale, 7 * scale));
+    cloud = cloud.united(RoundRect(x + 6 * scale, y + 10 * scale, 30 * scale, 9 * scale, 4.5 * scale));
+    return cloud;
+}
+
+QPainterPath FishPath(double length) {
+    QPainterPath fish;
+    fish.moveTo(length / 2, 0);
+    fish.cubicTo(length / 4, -length * 0.32, -length / 4, -length * 0.3, -length * 0.32, 0);
+    fish.lineTo(-length / 2, -length * 0.2);
+    fish.lineTo(-length / 2, length * 0.2);
+    fish.lineTo(-length * 0.32, 0);
+    fish.cubicTo(-length / 4, length * 0.3, length / 4, length * 0.32, length / 2, 0);
+    return fish;
+}
+
+void OneFish(QPainter& p, QPointF at, double length, double angle, const QColor& colour, const QColor& edge) {
+    p.save();
+    p.translate(at);
+    p.rotate(angle);
+    Shape(p, FishPath(length), Ball(QPointF(length * 0.1, 0), length * 0.5, colour), edge, 0.9);
+    Shape(p, Ellipse(length * 0.28, -length * 0.05, length * 0.045, length * 0.045), Qt::black);
+    Line(p, {length * 0.12, -length * 0.18}, {length * 0.16, length * 0.16}, edge, 0.7);
+    p.restore();
+}
+
+} // namespace
+
+void draw::Clock(QPainter& p, const MotifColours& c, const MotifSubject&) {
     const QPointF centre(32, 24);
     // A countdown clock: bells on top, a bright rim and a face with ticks.
     for (double side : {-1.0, 1.0}) {
@@ -32,7 +74,7 @@ void Clock(QPainter& p, const MotifColours& c) {
     Shape(p, Ellipse(32, 24, 1.8, 1.8), QColor(0xE0, 0x3C, 0x31));
 }
 
-void Preloader(QPainter& p, const MotifColours& c) {
+void draw::Preloader(QPainter& p, const MotifColours& c, const MotifSubject&) {
     // A ring of dots fading round, the way a loading spinner turns.
     const QPointF centre(32, 23);
     for (int i = 0; i < 12; ++i) {
@@ -49,18 +91,7 @@ void Preloader(QPainter& p, const MotifColours& c) {
     p.drawArc(QRectF(22, 13, 20, 20), 90 * 16, -300 * 16);
 }
 
-void Snowflake(QPainter& p, QPointF centre, double radius, const QColor& colour, double width) {
-    for (int arm = 0; arm < 6; ++arm) {
-        const double angle = arm * 60 - 90;
-        const QPointF tip = Polar(centre, radius, angle);
-        Line(p, centre, tip, colour, width);
-        const QPointF mid = Polar(centre, radius * 0.58, angle);
-        Line(p, mid, Polar(mid, radius * 0.32, angle - 40), colour, width * 0.8);
-        Line(p, mid, Polar(mid, radius * 0.32, angle + 40), colour, width * 0.8);
-    }
-}
-
-void Snow(QPainter& p, const MotifColours& c) {
+void draw::Snow(QPainter& p, const MotifColours& c, const MotifSubject&) {
     Snowflake(p, {30, 22}, 18, c.ink, 4.4);
     Snowflake(p, {30, 22}, 18, QColor(0xF4, 0xFA, 0xFF), 2.4);
     Snowflake(p, {54, 9}, 6, QColor(0xF4, 0xFA, 0xFF), 1.3);
@@ -68,8 +99,8 @@ void Snow(QPainter& p, const MotifColours& c) {
     Snowflake(p, {8, 38}, 4, QColor(0xF4, 0xFA, 0xFF), 1);
 }
 
-void Sun(QPainter& p, const MotifColours& c, const QString& title) {
-    const QString lower = title.toLower();
+void draw::Sun(QPainter& p, const MotifColours& c, const MotifSubject& s) {
+    const QString lower = s.title.toLower();
     const QColor gold(0xFF, 0xC4, 0x2E);
     if (lower.contains(u"sunrise") || lower.contains(u"horizon")) {
         // Half a sun over the line of the land, rays fanning upward.
@@ -99,20 +130,12 @@ void Sun(QPainter& p, const MotifColours& c, const QString& title) {
     Stroke(p, smile, QColor(0x8A, 0x40, 0x00), 1.4);
 }
 
-QPainterPath CloudPath(double x, double y, double scale) {
-    QPainterPath cloud = Ellipse(x + 10 * scale, y + 12 * scale, 9 * scale, 7 * scale);
-    cloud = cloud.united(Ellipse(x + 21 * scale, y + 8 * scale, 11 * scale, 10 * scale));
-    cloud = cloud.united(Ellipse(x + 32 * scale, y + 12 * scale, 8 * scale, 7 * scale));
-    cloud = cloud.united(RoundRect(x + 6 * scale, y + 10 * scale, 30 * scale, 9 * scale, 4.5 * scale));
-    return cloud;
-}
-
-void Cloud(QPainter& p, const MotifColours& c) {
+void draw::Cloud(QPainter& p, const MotifColours& c, const MotifSubject&) {
     Shape(p, CloudPath(26, 2, 0.8), Vertical(0, 20, QColor(0xE8, 0xF0, 0xFA), QColor(0xB8, 0xC8, 0xDA)), c.ink, 1);
     Shape(p, CloudPath(4, 14, 1.3), Vertical(10, 40, Qt::white, QColor(0xD4, 0xE0, 0xEC)), c.ink, 1.1);
 }
 
-void Clover(QPainter& p) {
+void draw::Clover(QPainter& p, const MotifColours&, const MotifSubject&) {
     const QColor leaf(0x3C, 0xB0, 0x4A);
     QPainterPath stem;
     stem.moveTo(32, 24);
@@ -135,8 +158,8 @@ void Clover(QPainter& p) {
     }
 }
 
-void Flame(QPainter& p, const MotifColours& c, const QString& title) {
-    if (title.toLower().contains(u"phoenicis")) {
+void draw::Flame(QPainter& p, const MotifColours& c, const MotifSubject& s) {
+    if (s.title.toLower().contains(u"phoenicis")) {
         // The phoenix: a flaming bird with spread wings.
         QPainterPath bird;
         bird.moveTo(32, 40);
@@ -177,13 +200,13 @@ void Flame(QPainter& p, const MotifColours& c, const QString& title) {
     Shape(p, inner, Vertical(17, 44, QColor(0xFF, 0xF0, 0x8A), QColor(0xFF, 0xB8, 0x20)));
 }
 
-void Bolt(QPainter& p, const MotifColours& c) {
+void draw::Bolt(QPainter& p, const MotifColours& c, const MotifSubject&) {
     QPainterPath bolt = Polygon({{37, 0}, {16, 26}, {29, 26}, {24, 46}, {48, 17}, {34, 17}, {41, 0}});
     Shape(p, bolt, Vertical(0, 46, QColor(0xFF, 0xF0, 0x70), QColor(0xFF, 0xA8, 0x10)), c.ink.darker(150), 1.4);
     Line(p, {36, 3}, {21, 23}, Alpha(QColor(Qt::white), 170), 1.2);
 }
 
-void Meteor(QPainter& p, const MotifColours& c) {
+void draw::Meteor(QPainter& p, const MotifColours& c, const MotifSubject&) {
     // A glowing rock with a long tail streaking down to the left.
     for (int i = 0; i < 3; ++i)
         Line(p, {44.0 - i * 3, 14.0 + i * 5}, {6.0 + i * 6, 40.0 + i * 2}, Alpha(c.paper, 200 - i * 50), 5.5 - i * 1.5);
@@ -199,29 +222,8 @@ void Meteor(QPainter& p, const MotifColours& c) {
         Shape(p, StarPath(at, 2.4, 0.7, 4), Qt::white);
 }
 
-QPainterPath FishPath(double length) {
-    QPainterPath fish;
-    fish.moveTo(length / 2, 0);
-    fish.cubicTo(length / 4, -length * 0.32, -length / 4, -length * 0.3, -length * 0.32, 0);
-    fish.lineTo(-length / 2, -length * 0.2);
-    fish.lineTo(-length / 2, length * 0.2);
-    fish.lineTo(-length * 0.32, 0);
-    fish.cubicTo(-length / 4, length * 0.3, length / 4, length * 0.32, length / 2, 0);
-    return fish;
-}
-
-void OneFish(QPainter& p, QPointF at, double length, double angle, const QColor& colour, const QColor& edge) {
-    p.save();
-    p.translate(at);
-    p.rotate(angle);
-    Shape(p, FishPath(length), Ball(QPointF(length * 0.1, 0), length * 0.5, colour), edge, 0.9);
-    Shape(p, Ellipse(length * 0.28, -length * 0.05, length * 0.045, length * 0.045), Qt::black);
-    Line(p, {length * 0.12, -length * 0.18}, {length * 0.16, length * 0.16}, edge, 0.7);
-    p.restore();
-}
-
-void Fish(QPainter& p, const MotifColours& c, const QString& title) {
-    if (title.toLower().contains(u"goldfishes")) {
+void draw::Fish(QPainter& p, const MotifColours& c, const MotifSubject& s) {
+    if (s.title.toLower().contains(u"goldfishes")) {
         // Four in a row and one heading off alone, to better waters.
         const QColor gold(0xFF, 0x9A, 0x1A);
         for (int i = 0; i < 4; ++i)
@@ -240,7 +242,7 @@ void Fish(QPainter& p, const MotifColours& c, const QString& title) {
         Line(p, {50, 35}, Polar({50, 35}, 4.2, i * 60), QColor(0xFF, 0xF6, 0xB0), 0.6);
 }
 
-void Paw(QPainter& p, const MotifColours& c) {
+void draw::Paw(QPainter& p, const MotifColours& c, const MotifSubject&) {
     // A dog's paw and a cat's smaller one beside it.
     auto print = [&](QPointF at, double size, double angle, const QColor& colour) {
         p.save();
@@ -261,7 +263,7 @@ void Paw(QPainter& p, const MotifColours& c) {
     print({49, 28}, 16, 16, QColor(0x50, 0x52, 0x5A));
 }
 
-void Deer(QPainter& p, const MotifColours& c) {
+void draw::Deer(QPainter& p, const MotifColours& c, const MotifSubject&) {
     const QColor fur(0xB0, 0x6A, 0x34);
     const QColor edge = c.ink.darker(160);
     // Antlers first, so the head covers their roots.
@@ -299,13 +301,13 @@ void Deer(QPainter& p, const MotifColours& c) {
     }
 }
 
-void Grass(QPainter& p, const MotifColours& c, std::uint32_t variant) {
+void draw::Grass(QPainter& p, const MotifColours& c, const MotifSubject& s) {
     // A swatch of turf: a sample tile with blades standing out of it.
     Shape(p, RoundRect(4, 30, 56, 14, 3), Vertical(30, 44, QColor(0x5A, 0x3C, 0x24), QColor(0x3A, 0x26, 0x16)), c.ink,
           1);
     const QColor greens[] = {QColor(0x3C, 0x9E, 0x2E), QColor(0x5C, 0xC0, 0x3A), QColor(0x2A, 0x80, 0x24),
                              QColor(0x7A, 0xD0, 0x4C)};
-    std::uint32_t v = variant;
+    std::uint32_t v = s.variant;
     for (int i = 0; i < 26; ++i) {
         v = v * 1103515245u + 12345u;
         const double x = 6 + i * 2.0 + (v >> 16) % 3 * 0.5;
@@ -320,7 +322,7 @@ void Grass(QPainter& p, const MotifColours& c, std::uint32_t variant) {
     }
 }
 
-void Globe(QPainter& p, const MotifColours& c) {
+void draw::Globe(QPainter& p, const MotifColours& c, const MotifSubject&) {
     const QPointF centre(32, 23);
     Shape(p, Ellipse(32, 23, 20, 20), Ball(centre, 20, QColor(0x2E, 0x8B, 0xE0)), c.ink.darker(160), 1.2);
     // Land masses, invented: two continents and an island.
@@ -350,57 +352,4 @@ void Globe(QPainter& p, const MotifColours& c) {
         p.drawArc(QRectF(50 - r, 7 - r, 2 * r, 2 * r), -30 * 16, 120 * 16);
     }
     Shape(p, Ellipse(50, 7, 1.8, 1.8), Qt::white);
-}
-
-} // namespace
-
-bool DrawNatureMotif(QPainter& p, Motif motif, const MotifColours& c, const MotifSubject& s) {
-    const std::uint32_t variant = s.variant;
-    const QString& title = s.title;
-    switch (motif) {
-    case Motif::Clock:
-        Clock(p, c);
-        return true;
-    case Motif::Preloader:
-        Preloader(p, c);
-        return true;
-    case Motif::Snow:
-        Snow(p, c);
-        return true;
-    case Motif::Sun:
-        Sun(p, c, title);
-        return true;
-    case Motif::Cloud:
-        Cloud(p, c);
-        return true;
-    case Motif::Clover:
-        Clover(p);
-        return true;
-    case Motif::Flame:
-        Flame(p, c, title);
-        return true;
-    case Motif::Bolt:
-        Bolt(p, c);
-        return true;
-    case Motif::Meteor:
-        Meteor(p, c);
-        return true;
-    case Motif::Fish:
-        Fish(p, c, title);
-        return true;
-    case Motif::Paw:
-        Paw(p, c);
-        return true;
-    case Motif::Deer:
-        Deer(p, c);
-        return true;
-    case Motif::Grass:
-        Grass(p, c, variant);
-        return true;
-    case Motif::Globe:
-        Globe(p, c);
-        return true;
-    default:
-        return false;
-    }
 }

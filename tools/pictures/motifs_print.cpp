@@ -23,7 +23,9 @@ void Photo(QPainter& p, QPointF centre, double w, double h, double angle, int hu
     p.restore();
 }
 
-void Gallery(QPainter& p, const MotifColours& c) {
+} // namespace
+
+void draw::Gallery(QPainter& p, const MotifColours& c, const MotifSubject&) {
     // A grid of thumbnails with one shown large.
     Shape(p, RoundRect(2, 2, 60, 42, 3), Vertical(2, 44, QColor(0x2A, 0x2E, 0x36), QColor(0x14, 0x16, 0x1A)),
           c.ink.darker(160), 1);
@@ -37,13 +39,13 @@ void Gallery(QPainter& p, const MotifColours& c) {
         }
 }
 
-void PhotoStack(QPainter& p, const MotifColours& c) {
+void draw::PhotoStack(QPainter& p, const MotifColours& c, const MotifSubject&) {
     Photo(p, {30, 24}, 36, 28, -16, 300, c.ink);
     Photo(p, {34, 23}, 36, 28, 9, 30, c.ink);
     Photo(p, {32, 23}, 38, 30, -3, 200, c.ink);
 }
 
-void PhotoFrame(QPainter& p, const MotifColours& c) {
+void draw::PhotoFrame(QPainter& p, const MotifColours& c, const MotifSubject&) {
     // An instant print: a wide white margin at the bottom, with a pin.
     p.save();
     p.translate(32, 24);
@@ -55,7 +57,7 @@ void PhotoFrame(QPainter& p, const MotifColours& c) {
           0.8);
 }
 
-void Folder(QPainter& p, const MotifColours& c) {
+void draw::Folder(QPainter& p, const MotifColours& c, const MotifSubject&) {
     const QColor yellow(0xF5, 0xBE, 0x3A);
     const QColor edge = QColor(0x9A, 0x66, 0x00);
     QPainterPath back;
@@ -76,7 +78,7 @@ void Folder(QPainter& p, const MotifColours& c) {
     Text(p, QRectF(6, 21, 52, 21), QStringLiteral("FX"), 13, true, QColor(0x9A, 0x5A, 0x00));
 }
 
-void Book(QPainter& p, const MotifColours& c) {
+void draw::Book(QPainter& p, const MotifColours& c, const MotifSubject&) {
     // An open book with a page turning over.
     const QColor cover = c.accent.darker(110);
     Shape(p, Polygon({{2, 10}, {32, 14}, {62, 10}, {62, 42}, {32, 46}, {2, 42}}), cover, c.ink.darker(150), 1);
@@ -106,7 +108,7 @@ void Book(QPainter& p, const MotifColours& c) {
     Shape(p, turning, Diagonal({32, 10}, {55, 30}, Qt::white, QColor(0xD8, 0xD2, 0xC0)), c.ink, 0.8);
 }
 
-void Layers(QPainter& p, const MotifColours& c, const QString& title) {
+void draw::Layers(QPainter& p, const MotifColours& c, const MotifSubject& s) {
     // Stacked design layers seen at a slant, the top one showing a layout.
     const QColor colours[] = {QColor(0x2A, 0x7B, 0xD6), QColor(0x4C, 0xC0, 0xE8), QColor(0xF4, 0xF8, 0xFC)};
     for (int i = 0; i < 3; ++i) {
@@ -115,11 +117,11 @@ void Layers(QPainter& p, const MotifColours& c, const QString& title) {
         Shape(p, layer, colours[i], c.ink.darker(140), 1);
     }
     Shape(p, Polygon({{32, 10}, {44, 15}, {32, 20}, {20, 15}}), c.pop);
-    if (title.contains(u"PSD"))
+    if (s.title.contains(u"PSD"))
         Text(p, QRectF(0, -3, 64, 16), QStringLiteral("PSD"), 9, true, c.ink);
 }
 
-void Aperture(QPainter& p, const MotifColours& c) {
+void draw::Aperture(QPainter& p, const MotifColours& c, const MotifSubject&) {
     // A lens seen from the front, its blades closed to a hexagon.
     Shape(p, Ellipse(32, 23, 22, 22), Ball(QPointF(32, 23), 22, QColor(0x3A, 0x3E, 0x48)), c.ink.darker(170), 1);
     Stroke(p, Ellipse(32, 23, 19.5, 19.5), QColor(0x8A, 0x90, 0x9A), 1);
@@ -136,9 +138,9 @@ void Aperture(QPainter& p, const MotifColours& c) {
     Shape(p, Ellipse(27, 17, 3, 2), Alpha(QColor(Qt::white), 170));
 }
 
-void Backdrop(QPainter& p, const MotifColours& c, const QString& title) {
+void draw::Backdrop(QPainter& p, const MotifColours& c, const MotifSubject& s) {
     // A background design: flowing waves, a bokeh of soft circles, or glossy rays.
-    const QString lower = title.toLower();
+    const QString lower = s.title.toLower();
     const int style = lower.contains(u"wavy") ? 0 : lower.contains(u"101") ? 1 : 2;
     QPainterPath frame = RoundRect(2, 3, 60, 40, 3);
     const QColor deep = c.pop.darker(style == 1 ? 250 : 160);
@@ -186,7 +188,7 @@ void Backdrop(QPainter& p, const MotifColours& c, const QString& title) {
     p.restore();
 }
 
-void Chart(QPainter& p, const MotifColours& c) {
+void draw::Chart(QPainter& p, const MotifColours& c, const MotifSubject&) {
     // A sheet of infographic pieces: a pie, a bar chart and a big figure.
     Shape(p, RoundRect(3, 2, 58, 42, 2), QColor(0xFB, 0xFB, 0xF8), c.ink, 0.9);
     const QColor slices[] = {QColor(0xFF, 0x5A, 0x4F), QColor(0xFF, 0xC9, 0x33), QColor(0x4F, 0x9B, 0xFF),
@@ -211,7 +213,7 @@ void Chart(QPainter& p, const MotifColours& c) {
         Line(p, {8, 35.0 + i * 4}, {29.0 - i * 6, 35.0 + i * 4}, QColor(0xA0, 0xA6, 0xB0), 1.4);
 }
 
-void BusinessCard(QPainter& p, const MotifColours& c) {
+void draw::BusinessCard(QPainter& p, const MotifColours& c, const MotifSubject&) {
     // Two cards, the back one turned, on a surface.
     p.save();
     p.translate(34, 20);
@@ -231,9 +233,9 @@ void BusinessCard(QPainter& p, const MotifColours& c) {
     p.restore();
 }
 
-void IconGrid(QPainter& p, const MotifColours& c, const QString& title) {
+void draw::IconGrid(QPainter& p, const MotifColours& c, const MotifSubject& s) {
     // Round social icons in a grid, each with its own simple glyph.
-    const bool raised = title.contains(u"3D");
+    const bool raised = s.title.contains(u"3D");
     for (int row = 0; row < 2; ++row)
         for (int col = 0; col < 3; ++col) {
             const int i = row * 3 + col;
@@ -283,7 +285,7 @@ void IconGrid(QPainter& p, const MotifColours& c, const QString& title) {
         }
 }
 
-void Network(QPainter& p, const MotifColours& c, std::uint32_t variant) {
+void draw::Network(QPainter& p, const MotifColours& c, const MotifSubject& s) {
     // People linked to each other: round avatars joined by lines.
     const QPointF nodes[] = {{32, 23}, {10, 10}, {54, 9}, {8, 37}, {56, 37}, {32, 4}, {32, 42}};
     QPainterPath links;
@@ -300,16 +302,16 @@ void Network(QPainter& p, const MotifColours& c, std::uint32_t variant) {
     Stroke(p, links, c.paper, 1.6);
     for (int i = 0; i < 7; ++i) {
         const double r = i == 0 ? 9 : 5.2;
-        const QColor colour = i == 0 ? c.pop : Bright(variant + i);
+        const QColor colour = i == 0 ? c.pop : Bright(s.variant + i);
         Shape(p, Ellipse(nodes[i].x(), nodes[i].y(), r, r), colour, c.ink.darker(130), 1);
         Shape(p, Ellipse(nodes[i].x(), nodes[i].y() - r * 0.3, r * 0.32, r * 0.32), Qt::white);
         Shape(p, Ellipse(nodes[i].x(), nodes[i].y() + r * 0.55, r * 0.55, r * 0.35), Qt::white);
     }
 }
 
-void Cube(QPainter& p, const MotifColours& c, const QString& title) {
+void draw::Cube(QPainter& p, const MotifColours& c, const MotifSubject& s) {
     // An extruded box, its faces lit differently; a box that is a PSD template carries a layout on top.
-    const QColor base = title.toLower().contains(u"boxit") ? QColor(0xC8, 0x94, 0x5A) : c.pop;
+    const QColor base = s.title.toLower().contains(u"boxit") ? QColor(0xC8, 0x94, 0x5A) : c.pop;
     const QPointF top(32, 3), left(8, 14), right(56, 14), middle(32, 25);
     Shape(p, Polygon({top, right, middle, left}), base.lighter(135), c.ink.darker(150), 1);
     Shape(p, Polygon({left, middle, middle + QPointF(0, 20), left + QPointF(0, 18)}), base, c.ink.darker(150), 1);
@@ -324,9 +326,9 @@ void Cube(QPainter& p, const MotifColours& c, const QString& title) {
     }
 }
 
-void Spheres(QPainter& p, const MotifColours& c, const QString& title) {
+void draw::Spheres(QPainter& p, const MotifColours& c, const MotifSubject& s) {
     // Material samples: balls of metal, glass and colour.
-    const QString lower = title.toLower();
+    const QString lower = s.title.toLower();
     const bool metal = lower.contains(u"metal");
     const bool vray = lower.contains(u"vray");
     const QColor metalColours[] = {QColor(0xC0, 0xC6, 0xD0), QColor(0xD4, 0xA0, 0x50), QColor(0xB0, 0x70, 0x50)};
@@ -356,7 +358,7 @@ void Spheres(QPainter& p, const MotifColours& c, const QString& title) {
     }
 }
 
-void Planks(QPainter& p) {
+void draw::Planks(QPainter& p, const MotifColours&, const MotifSubject&) {
     // Plywood sheets stacked at a slant, their layered edges showing.
     for (int i = 0; i < 5; ++i) {
         const double y = 33 - i * 6;
@@ -371,7 +373,7 @@ void Planks(QPainter& p) {
     }
 }
 
-void Hdri(QPainter& p, const MotifColours& c, std::uint32_t variant) {
+void draw::Hdri(QPainter& p, const MotifColours& c, const MotifSubject& s) {
     // A mirror ball reflecting the sky with the sun and clouds.
     const QPointF centre(32, 23);
     QRadialGradient sky(centre, 21, centre + QPointF(-6, -8));
@@ -382,14 +384,14 @@ void Hdri(QPainter& p, const MotifColours& c, std::uint32_t variant) {
     Shape(p, ball, sky, c.ink.darker(160), 1.1);
     p.save();
     p.setClipPath(ball);
-    const double sunX = 22 + variant % 16;
+    const double sunX = 22 + s.variant % 16;
     QRadialGradient sun(QPointF(sunX, 14), 8);
     sun.setColorAt(0, Qt::white);
     sun.setColorAt(0.35, QColor(0xFF, 0xF4, 0xC0));
     sun.setColorAt(1, QColor(0xFF, 0xF0, 0xA0, 0));
     Shape(p, Ellipse(sunX, 14, 8, 8), sun);
     for (int i = 0; i < 4; ++i) {
-        const double x = 14 + ((variant >> (i * 4)) % 30);
+        const double x = 14 + ((s.variant >> (i * 4)) % 30);
         const double y = 22 + i * 4;
         Shape(p, Ellipse(x, y, 7 - i, 2.2).united(Ellipse(x + 4, y - 1, 4, 2.4)), Alpha(QColor(Qt::white), 200));
     }
@@ -398,9 +400,9 @@ void Hdri(QPainter& p, const MotifColours& c, std::uint32_t variant) {
     Stroke(p, Ellipse(32, 23, 21, 21), Alpha(QColor(Qt::white), 80), 1.2);
 }
 
-void Texture(QPainter& p, const MotifColours& c, const QString& title, std::uint32_t variant) {
+void draw::Texture(QPainter& p, const MotifColours& c, const MotifSubject& s) {
     // A material swatch: riveted metal plates or woven carpet.
-    const bool metal = title.toLower().contains(u"metal");
+    const bool metal = s.title.toLower().contains(u"metal");
     QPainterPath swatch = RoundRect(4, 2, 56, 42, 2);
     p.save();
     p.setClipPath(swatch);
@@ -421,9 +423,9 @@ void Texture(QPainter& p, const MotifColours& c, const QString& title, std::uint
         Line(p, {12, 30}, {26, 26}, Alpha(QColor(Qt::white), 110), 0.6);
         Shape(p, Ellipse(46, 34, 5, 3), QColor(0xA0, 0x5A, 0x2A, 120));
     } else {
-        const QColor yarn = QColor::fromHsv(static_cast<int>(variant % 360), 110, 200);
+        const QColor yarn = QColor::fromHsv(static_cast<int>(s.variant % 360), 110, 200);
         p.fillRect(QRectF(4, 2, 56, 42), yarn);
-        std::uint32_t v = variant;
+        std::uint32_t v = s.variant;
         for (double y = 3; y < 44; y += 2.2)
             for (double x = 5 + static_cast<int>(y) % 2; x < 60; x += 2.2) {
                 v = v * 1664525u + 1013904223u;
@@ -434,9 +436,9 @@ void Texture(QPainter& p, const MotifColours& c, const QString& title, std::uint
     Stroke(p, swatch, c.ink.darker(150), 1);
 }
 
-void Skyline(QPainter& p, const MotifColours& c, const QString& title) {
+void draw::Skyline(QPainter& p, const MotifColours& c, const MotifSubject& s) {
     // Towers against the sky, some windows lit; a clock tower stands in for the old city.
-    const bool london = title.toLower().contains(u"london");
+    const bool london = s.title.toLower().contains(u"london");
     struct Tower {
         double x, w, h;
     };
@@ -461,7 +463,7 @@ void Skyline(QPainter& p, const MotifColours& c, const QString& title) {
     }
 }
 
-void Interior(QPainter& p, const MotifColours& c) {
+void draw::Interior(QPainter& p, const MotifColours& c, const MotifSubject&) {
     // A sofa with cushions, a lamp and a picture on the wall.
     const QColor sofa(0x3A, 0x8A, 0xA0);
     Shape(p, RoundRect(22, 2, 18, 13, 0.8), QColor(0xFD, 0xFD, 0xF8), c.ink, 0.8);
@@ -478,7 +480,7 @@ void Interior(QPainter& p, const MotifColours& c) {
     Shape(p, Polygon({{55, 3}, {63, 3}, {62, 11}, {56, 11}}), QColor(0xFF, 0xF0, 0xC0), c.ink, 0.7);
 }
 
-void Tag(QPainter& p, const MotifColours& c) {
+void draw::Tag(QPainter& p, const MotifColours& c, const MotifSubject&) {
     // A blank white label on a string: a product to put one's own name on.
     QPainterPath tag;
     tag.moveTo(14, 12);
@@ -505,7 +507,7 @@ void Tag(QPainter& p, const MotifColours& c) {
     Stroke(p, string, c.ink.darker(120), 1.1);
 }
 
-void StickyNote(QPainter& p, const MotifColours& c) {
+void draw::StickyNote(QPainter& p, const MotifColours& c, const MotifSubject&) {
     // A page whose footer sticks to the bottom, and a note stuck on it.
     Shape(p, RoundRect(6, 2, 40, 42, 2), QColor(0xFB, 0xFB, 0xFB), c.ink, 0.9);
     Shape(p, RoundRect(6, 2, 40, 7, 2), QColor(0x5A, 0x62, 0x70));
@@ -516,78 +518,4 @@ void StickyNote(QPainter& p, const MotifColours& c) {
     Shape(p, note, Vertical(16, 42, QColor(0xFF, 0xF1, 0x7A), QColor(0xF8, 0xD8, 0x30)), QColor(0xA8, 0x88, 0x00), 0.9);
     Shape(p, Polygon({{47, 42}, {61, 38}, {50, 37}}), QColor(0xE0, 0xB8, 0x10));
     Shape(p, RoundRect(44, 14, 9, 4, 1), Alpha(QColor(0xE0, 0xE8, 0xF0), 200));
-}
-
-} // namespace
-
-bool DrawPrintMotif(QPainter& p, Motif motif, const MotifColours& c, const MotifSubject& s) {
-    const std::uint32_t variant = s.variant;
-    const QString& title = s.title;
-    switch (motif) {
-    case Motif::Gallery:
-        Gallery(p, c);
-        return true;
-    case Motif::PhotoStack:
-        PhotoStack(p, c);
-        return true;
-    case Motif::PhotoFrame:
-        PhotoFrame(p, c);
-        return true;
-    case Motif::Folder:
-        Folder(p, c);
-        return true;
-    case Motif::Book:
-        Book(p, c);
-        return true;
-    case Motif::Layers:
-        Layers(p, c, title);
-        return true;
-    case Motif::Aperture:
-        Aperture(p, c);
-        return true;
-    case Motif::Backdrop:
-        Backdrop(p, c, title);
-        return true;
-    case Motif::Chart:
-        Chart(p, c);
-        return true;
-    case Motif::BusinessCard:
-        BusinessCard(p, c);
-        return true;
-    case Motif::IconGrid:
-        IconGrid(p, c, title);
-        return true;
-    case Motif::Network:
-        Network(p, c, variant);
-        return true;
-    case Motif::Cube:
-        Cube(p, c, title);
-        return true;
-    case Motif::Spheres:
-        Spheres(p, c, title);
-        return true;
-    case Motif::Planks:
-        Planks(p);
-        return true;
-    case Motif::Hdri:
-        Hdri(p, c, variant);
-        return true;
-    case Motif::Texture:
-        Texture(p, c, title, variant);
-        return true;
-    case Motif::Skyline:
-        Skyline(p, c, title);
-        return true;
-    case Motif::Interior:
-        Interior(p, c);
-        return true;
-    case Motif::Tag:
-        Tag(p, c);
-        return true;
-    case Motif::StickyNote:
-        StickyNote(p, c);
-        return true;
-    default:
-        return false;
-    }
 }

@@ -39,12 +39,14 @@ void Hero(QPainter& p, const QRectF& r, const MotifColours& c) {
     p.restore();
 }
 
-void Website(QPainter& p, const MotifColours& c, const QString& title, int index) {
-    const QString lower = title.toLower();
+} // namespace
+
+void draw::Website(QPainter& p, const MotifColours& c, const MotifSubject& s) {
+    const QString lower = s.title.toLower();
     const bool dark = lower.contains(u"black");
     // Titles that say what they look like get that layout; the others take turns over the remaining three.
     const int turns[] = {0, 1, 4};
-    int layout = turns[index % 3];
+    int layout = turns[s.index % 3];
     if (lower.contains(u"minimal"))
         layout = 3;
     else if (lower.contains(u"folio"))
@@ -99,7 +101,7 @@ void Website(QPainter& p, const MotifColours& c, const QString& title, int index
     }
 }
 
-void Admin(QPainter& p, const MotifColours& c, std::uint32_t variant, int index) {
+void draw::Admin(QPainter& p, const MotifColours& c, const MotifSubject& s) {
     // A dashboard: a dark side bar, figures in boxes and a line chart.
     const QRectF page = Browser(p, QRectF(3, 2, 58, 42), c);
     Shape(p, RoundRect(page.x(), page.y(), 12, page.height(), 0.5), QColor(0x2A, 0x30, 0x3C));
@@ -110,18 +112,18 @@ void Admin(QPainter& p, const MotifColours& c, std::uint32_t variant, int index)
     for (int i = 0; i < 3; ++i)
         Shape(p, RoundRect(page.x() + 15 + i * 14.5, page.y() + 2.5, 12.5, 7, 1), boxes[i]);
     Shape(p, RoundRect(page.x() + 15, page.y() + 12.5, 41.5, 21, 1), QColor(0xF0, 0xF3, 0xF7), kLine, 0.6);
-    if (index % 3 == 2) { // a table of members, each with an avatar and a state
+    if (s.index % 3 == 2) { // a table of members, each with an avatar and a state
         for (int i = 0; i < 4; ++i) {
             const double y = page.y() + 15.5 + i * 4.6;
-            Shape(p, Ellipse(page.x() + 19, y, 1.6, 1.6), Bright(variant + i));
+            Shape(p, Ellipse(page.x() + 19, y, 1.6, 1.6), Bright(s.variant + i));
             Line(p, {page.x() + 22.5, y}, {page.x() + 40, y}, kLine, 1.2);
             Shape(p, RoundRect(page.x() + 45, y - 1.4, 8, 2.8, 1.4), i == 2 ? boxes[2] : boxes[0]);
         }
         return;
     }
-    if (index % 3 == 1) { // bars, and a ring of shares beside them
+    if (s.index % 3 == 1) { // bars, and a ring of shares beside them
         for (int i = 0; i < 5; ++i) {
-            const double h = 5 + (variant >> (i * 3)) % 11;
+            const double h = 5 + (s.variant >> (i * 3)) % 11;
             Shape(p, RoundRect(page.x() + 18 + i * 4.5, page.y() + 31 - h, 3.2, h, 0.6), i % 2 ? boxes[1] : c.pop);
         }
         p.setBrush(Qt::NoBrush);
@@ -134,7 +136,7 @@ void Admin(QPainter& p, const MotifColours& c, std::uint32_t variant, int index)
     QPainterPath line;
     QPainterPath area;
     const double points[] = {14, 9, 12, 6, 10, 4, 7};
-    std::uint32_t v = variant;
+    std::uint32_t v = s.variant;
     for (int i = 0; i < 7; ++i) {
         v = v * 1664525u + 1013904223u;
         const QPointF at(page.x() + 17 + i * 6.3, page.y() + 14 + points[i] + (v >> 28) % 4);
@@ -151,11 +153,11 @@ void Admin(QPainter& p, const MotifColours& c, std::uint32_t variant, int index)
     Stroke(p, line, c.pop.darker(130), 1.4);
 }
 
-void Newspaper(QPainter& p, const MotifColours& c, const QString& title) {
+void draw::Newspaper(QPainter& p, const MotifColours& c, const MotifSubject& s) {
     // A paper: a masthead with the title's first word, headline, picture and columns; on a phone for an app.
-    QString masthead = title.section(u' ', 0, 0).toUpper();
+    QString masthead = s.title.section(u' ', 0, 0).toUpper();
     masthead.remove(QRegularExpression(QStringLiteral("[^A-Z0-9]")));
-    if (title.toLower().contains(u"iphone")) {
+    if (s.title.toLower().contains(u"iphone")) {
         Shape(p, RoundRect(17, 0.5, 30, 45, 4.5), Vertical(0, 45, QColor(0x3B, 0x3F, 0x47), QColor(0x15, 0x17, 0x1B)),
               c.ink.darker(170), 1);
         Shape(p, RoundRect(19.5, 5, 25, 35, 0.8), QColor(0xF6, 0xF4, 0xEC));
@@ -177,19 +179,19 @@ void Newspaper(QPainter& p, const MotifColours& c, const QString& title) {
         TextLines(p, 12 + col * 14.5, 36, 12.5, 2, 3, kLine.darker(120), 1);
 }
 
-void Banner(QPainter& p, const MotifColours& c, std::uint32_t variant, int index) {
+void draw::Banner(QPainter& p, const MotifColours& c, const MotifSubject& s) {
     // A rotating banner: the current slide, arrows either side and a dot per slide below.
     const QRectF slide(8, 6, 48, 28);
-    const QColor colour = Bright(variant);
+    const QColor colour = Bright(s.variant);
     Shape(p, RoundRect(slide.x() + 4, slide.y() - 3, slide.width() - 8, slide.height(), 2),
-          Bright(variant + 1).darker(120), c.ink, 0.8);
+          Bright(s.variant + 1).darker(120), c.ink, 0.8);
     Shape(p, RoundRect(slide.x(), slide.y(), slide.width(), slide.height(), 2),
           Diagonal(slide.topLeft(), slide.bottomRight(), colour.lighter(130), colour.darker(130)), c.ink.darker(150),
           1);
     Line(p, {14, 14}, {36, 14}, Qt::white, 3);
     Line(p, {14, 20}, {30, 20}, Alpha(QColor(Qt::white), 200), 1.6);
     Shape(p, RoundRect(14, 24.5, 12, 5, 2.5), Qt::white);
-    switch ((variant >> 4) % 3) { // what the current slide shows
+    switch ((s.variant >> 4) % 3) { // what the current slide shows
     case 0:
         Shape(p, StarPath({46, 21}, 8, 3.5, 5), Alpha(QColor(Qt::white), 200));
         break;
@@ -209,12 +211,12 @@ void Banner(QPainter& p, const MotifColours& c, std::uint32_t variant, int index
     }
     for (int i = 0; i < 4; ++i)
         Shape(p, Ellipse(24 + i * 5.3, 40, 1.8, 1.8),
-              i == index % 4 ? QColor(Qt::white) : Alpha(QColor(Qt::white), 110));
+              i == s.index % 4 ? QColor(Qt::white) : Alpha(QColor(Qt::white), 110));
 }
 
-void Slider(QPainter& p, const MotifColours& c, const QString& title) {
+void draw::Slider(QPainter& p, const MotifColours& c, const MotifSubject& s) {
     // A picture slider; with Ken Burns, the frame that slowly closes in on the picture.
-    const bool kenBurns = title.toLower().contains(u"burns");
+    const bool kenBurns = s.title.toLower().contains(u"burns");
     Shape(p, RoundRect(4, 3, 56, 34, 2), QColor(0xFB, 0xFB, 0xFB), c.ink.darker(150), 1);
     Landscape(p, QRectF(6, 5, 52, 30), c.pop.hsvHue());
     if (kenBurns) {
@@ -239,13 +241,13 @@ void Slider(QPainter& p, const MotifColours& c, const QString& title) {
     Shape(p, Ellipse(34, 42.3, 2.6, 2.6), Qt::white, c.ink, 0.6);
 }
 
-void Lightbox(QPainter& p, const MotifColours& c, std::uint32_t variant) {
+void draw::Lightbox(QPainter& p, const MotifColours& c, const MotifSubject& s) {
     // A page dimmed behind one picture shown large, with its close button.
     const QRectF page = Browser(p, QRectF(2, 2, 60, 42), c);
     TextLines(p, page.x() + 3, page.y() + 4, page.width() - 6, 8, 4, kLine, 1.4);
     p.fillRect(page, QColor(0x10, 0x12, 0x18, 170));
     Shape(p, RoundRect(15, 11, 34, 27, 1), Qt::white, c.ink, 0.6);
-    Landscape(p, QRectF(17, 13, 30, 20), static_cast<int>(variant % 360));
+    Landscape(p, QRectF(17, 13, 30, 20), static_cast<int>(s.variant % 360));
     Line(p, {18, 35.5}, {34, 35.5}, kLine, 1);
     Shape(p, Ellipse(48.5, 11.5, 3.4, 3.4), QColor(0x22, 0x22, 0x22), Qt::white, 1);
     Line(p, {47.2, 10.2}, {49.8, 12.8}, Qt::white, 1);
@@ -255,12 +257,12 @@ void Lightbox(QPainter& p, const MotifColours& c, std::uint32_t variant) {
               Alpha(QColor(Qt::white), 220));
 }
 
-void Buttons(QPainter& p, const MotifColours& c, std::uint32_t variant, const QString& title) {
-    if (title.toLower().contains(u"resizable")) {
+void draw::Buttons(QPainter& p, const MotifColours& c, const MotifSubject& s) {
+    if (s.title.toLower().contains(u"resizable")) {
         // Glossy buttons of three sizes, the largest being stretched by its corner handle.
         const double widths[] = {40, 28, 18};
         for (int i = 0; i < 3; ++i) {
-            const QColor colour = Bright(variant + i);
+            const QColor colour = Bright(s.variant + i);
             const double w = widths[i];
             const double h = 11 - i * 2;
             const QRectF r(4, 3 + i * 14, w, h);
@@ -286,7 +288,7 @@ void Buttons(QPainter& p, const MotifColours& c, std::uint32_t variant, const QS
     Shape(p, RoundRect(3, 30, 40, 8, 4), Qt::white, c.ink, 0.8);
     Stroke(p, Ellipse(9, 34, 2, 2), kDarkLine, 1);
     Line(p, {10.5, 35.5}, {12, 37}, kDarkLine, 1);
-    Shape(p, RoundRect(32, 31.5, 9, 5, 2.5), Bright(variant), QColor(Qt::transparent), 0);
+    Shape(p, RoundRect(32, 31.5, 9, 5, 2.5), Bright(s.variant), QColor(Qt::transparent), 0);
     Shape(p, RoundRect(48, 4, 13, 7, 3.5), QColor(0x4C, 0xC8, 0x5A), c.ink, 0.8);
     Shape(p, Ellipse(57.5, 7.5, 2.8, 2.8), Qt::white);
     Shape(p, RoundRect(50, 17, 9, 9, 1.5), Qt::white, c.ink, 0.9);
@@ -300,7 +302,7 @@ void Buttons(QPainter& p, const MotifColours& c, std::uint32_t variant, const QS
     Shape(p, Ellipse(59, 36, 4, 4), Qt::white, c.ink, 0.9);
 }
 
-void Form(QPainter& p, const MotifColours& c, std::uint32_t variant, const QString& title) {
+void draw::Form(QPainter& p, const MotifColours& c, const MotifSubject& s) {
     // A contact form: labelled fields, a message box and a send button; a paper plane sets off.
     Shape(p, RoundRect(6, 2, 42, 42, 2.5), QColor(0xFB, 0xFC, 0xFD), c.ink.darker(150), 1);
     for (int i = 0; i < 2; ++i) {
@@ -309,12 +311,12 @@ void Form(QPainter& p, const MotifColours& c, std::uint32_t variant, const QStri
     }
     Line(p, {10, 25}, {22, 25}, kDarkLine, 1.2);
     Shape(p, RoundRect(10, 27, 34, 9, 1), Qt::white, kLine, 0.8);
-    const QColor button = Bright(variant);
+    const QColor button = Bright(s.variant);
     Shape(p, RoundRect(28, 38, 16, 4.5, 2), Vertical(38, 42.5, button.lighter(120), button.darker(115)));
     // A badge names what drives the form: the language or technique in the title, or the product's initial.
-    QString badge = title.left(1).toUpper();
+    QString badge = s.title.left(1).toUpper();
     for (const char* word : {"PHP", "AJAX", ".NET"})
-        if (title.contains(QLatin1String(word)))
+        if (s.title.contains(QLatin1String(word)))
             badge = QString::fromLatin1(word);
     const double badgeWidth = 5 + 4.6 * badge.size();
     Shape(p, RoundRect(50 - badgeWidth / 2, 30, badgeWidth, 10, 5), c.accent, Qt::white, 1);
@@ -324,7 +326,7 @@ void Form(QPainter& p, const MotifColours& c, std::uint32_t variant, const QStri
     Shape(p, Polygon({{51, 12}, {62, 4}, {52, 16}}), QColor(0xD8, 0xDE, 0xE8), c.ink.darker(140), 0.7);
 }
 
-void Envelope(QPainter& p, const MotifColours& c) {
+void draw::Envelope(QPainter& p, const MotifColours& c, const MotifSubject&) {
     // An envelope with a letter rising out of it, and the at-sign of e-mail.
     Shape(p, RoundRect(8, 16, 48, 28, 2), QColor(0xF0, 0xE6, 0xD0), c.ink.darker(150), 1);
     Shape(p, RoundRect(14, 2, 36, 30, 1), Qt::white, c.ink, 0.8);
@@ -335,9 +337,9 @@ void Envelope(QPainter& p, const MotifColours& c) {
     Text(p, QRectF(42, 28, 16, 16), QStringLiteral("@"), 11, true, Qt::white);
 }
 
-void Menu(QPainter& p, const MotifColours& c, const QString& title, int index) {
+void draw::Menu(QPainter& p, const MotifColours& c, const MotifSubject& s) {
     // A navigation bar with one menu dropped open; a mega menu drops a wide panel of columns.
-    const bool mega = title.toLower().contains(u"mega");
+    const bool mega = s.title.toLower().contains(u"mega");
     Shape(p, RoundRect(2, 3, 60, 9, 2), Vertical(3, 12, c.ink.lighter(140), c.ink), c.ink.darker(160), 1);
     for (int i = 0; i < 4; ++i) {
         const double x = 6 + i * 14;
@@ -347,7 +349,7 @@ void Menu(QPainter& p, const MotifColours& c, const QString& title, int index) {
     }
     if (mega) {
         Shape(p, RoundRect(6, 12, 52, 28, 1.5), QColor(0xFB, 0xFC, 0xFD), c.ink.darker(150), 0.9);
-        const int columns = 3 + index % 2;
+        const int columns = 3 + s.index % 2;
         const double step = 48.0 / columns;
         for (int col = 0; col < columns; ++col) {
             Line(p, {10.0 + col * step, 17}, {10.0 + col * step + step * 0.6, 17}, c.accent, 1.8);
@@ -366,8 +368,8 @@ void Menu(QPainter& p, const MotifColours& c, const QString& title, int index) {
     Shape(p, arrow, Qt::white, QColor(0x20, 0x20, 0x20), 0.9);
 }
 
-void Qr(QPainter& p, const MotifColours& c, std::uint32_t variant, const QString& title) {
-    const bool scanner = title.toLower().contains(u"scanner");
+void draw::Qr(QPainter& p, const MotifColours& c, const MotifSubject& s) {
+    const bool scanner = s.title.toLower().contains(u"scanner");
     const QRectF code = scanner ? QRectF(21, 8, 22, 22) : QRectF(14, 3, 36, 36);
     if (scanner) // the phone that reads the code
         Shape(p, RoundRect(16, 1, 32, 44, 4), Vertical(1, 45, QColor(0x3B, 0x3F, 0x47), QColor(0x15, 0x17, 0x1B)),
@@ -377,7 +379,7 @@ void Qr(QPainter& p, const MotifColours& c, std::uint32_t variant, const QString
     // Modules from the entry's hash around the three finder squares, as a code looks.
     constexpr int n = 17;
     const double m = code.width() / n;
-    std::uint32_t v = variant | 1u;
+    std::uint32_t v = s.variant | 1u;
     QPainterPath modules;
     for (int y = 0; y < n; ++y)
         for (int x = 0; x < n; ++x) {
@@ -403,7 +405,7 @@ void Qr(QPainter& p, const MotifColours& c, std::uint32_t variant, const QString
     }
 }
 
-void Font(QPainter& p, const MotifColours& c) {
+void draw::Font(QPainter& p, const MotifColours& c, const MotifSubject&) {
     // A type specimen card and the arrow of an upload.
     Shape(p, RoundRect(4, 4, 42, 38, 2.5), QColor(0xFB, 0xFA, 0xF6), c.ink.darker(150), 1);
     QFont serif;
@@ -420,7 +422,7 @@ void Font(QPainter& p, const MotifColours& c) {
     Shape(p, Polygon({{50, 23}, {56, 30}, {52.5, 30}, {52.5, 37}, {47.5, 37}, {47.5, 30}, {44, 30}}), Qt::white);
 }
 
-void Brackets(QPainter& p, const MotifColours& c) {
+void draw::Brackets(QPainter& p, const MotifColours& c, const MotifSubject&) {
     // Shortcodes: a tag in square brackets turning into a styled box.
     Shape(p, RoundRect(3, 3, 58, 17, 2), QColor(0x26, 0x28, 0x30), c.ink.darker(160), 1);
     Text(p, QRectF(3, 3, 58, 17), QStringLiteral("[box]"), 10, true, QColor(0xFF, 0xC9, 0x33));
@@ -430,7 +432,7 @@ void Brackets(QPainter& p, const MotifColours& c) {
     TextLines(p, 20, 34, 32, 2, 4, Qt::white, 1.4);
 }
 
-void Blueprint(QPainter& p, const MotifColours& c, const QString& title) {
+void draw::Blueprint(QPainter& p, const MotifColours& c, const MotifSubject& s) {
     // A layout drawn on squared blue paper, with a pencil; the structurer's is a tree of parts.
     const QColor paper(0x1E, 0x5A, 0xA8);
     Shape(p, RoundRect(3, 2, 56, 42, 1.5), paper, c.ink.darker(170), 1);
@@ -439,7 +441,7 @@ void Blueprint(QPainter& p, const MotifColours& c, const QString& title) {
     for (double y = 6; y < 44; y += 4)
         Line(p, {3.5, y}, {58.5, y}, QColor(255, 255, 255, 40), 0.5, Qt::FlatCap);
     const QColor ink(0xE8, 0xF4, 0xFF);
-    if (title.toLower().contains(u"structurer")) {
+    if (s.title.toLower().contains(u"structurer")) {
         Stroke(p, RoundRect(24, 6, 14, 7, 1), ink, 1.1);
         for (int i = 0; i < 3; ++i) {
             Line(p, {31, 13}, {11.0 + i * 20, 22}, ink, 0.9);
@@ -464,7 +466,7 @@ void Blueprint(QPainter& p, const MotifColours& c, const QString& title) {
     p.restore();
 }
 
-void Composer(QPainter& p, const MotifColours& c, std::uint32_t variant) {
+void draw::Composer(QPainter& p, const MotifColours& c, const MotifSubject& s) {
     // Content blocks on a page, one lifted and being moved into place.
     const QRectF page = Browser(p, QRectF(2, 2, 52, 42), c);
     const QRectF blocks[] = {{page.x() + 2, page.y() + 2, page.width() - 4, 8},
@@ -472,19 +474,19 @@ void Composer(QPainter& p, const MotifColours& c, std::uint32_t variant) {
                              {page.x() + 26, page.y() + 12, page.width() - 28, 10},
                              {page.x() + 2, page.y() + 24, page.width() - 4, 9}};
     for (int i = 0; i < 4; ++i) {
-        const QColor colour = Bright(variant + i);
+        const QColor colour = Bright(s.variant + i);
         Shape(p, RoundRect(blocks[i].x(), blocks[i].y(), blocks[i].width(), blocks[i].height(), 1),
               Alpha(colour, i == 2 ? 60 : 200), i == 2 ? colour.darker(130) : QColor(Qt::transparent),
               i == 2 ? 0.8 : 0);
     }
-    const QColor moving = Bright(variant + 2);
+    const QColor moving = Bright(s.variant + 2);
     Shape(p, RoundRect(36, 20, 24, 11, 1.5), moving, moving.darker(160), 1);
     TextLines(p, 39, 24, 17, 2, 3.5, Alpha(QColor(Qt::white), 220), 1.2);
     QPainterPath hand = Polygon({{52, 27}, {52, 39}, {55, 36.5}, {57.5, 41}, {59.2, 40}, {56.8, 35.8}, {60.5, 35.5}});
     Shape(p, hand, Qt::white, QColor(0x20, 0x20, 0x20), 0.9);
 }
 
-void CodeTag(QPainter& p, const MotifColours& c) {
+void draw::CodeTag(QPainter& p, const MotifColours& c, const MotifSubject&) {
     // A code editor with a snippet, and the tag sign over it.
     Shape(p, RoundRect(3, 3, 58, 40, 2.5), QColor(0x1E, 0x22, 0x2A), c.ink.darker(170), 1);
     const QColor syntax[] = {QColor(0xC7, 0x92, 0xEA), QColor(0x82, 0xAA, 0xFF), QColor(0xC3, 0xE8, 0x8D),
@@ -508,63 +510,4 @@ void CodeTag(QPainter& p, const MotifColours& c) {
     tag.moveTo(48.5, 25);
     tag.lineTo(45.5, 35);
     Stroke(p, tag, Qt::white, 1.8);
-}
-
-} // namespace
-
-bool DrawWebMotif(QPainter& p, Motif motif, const MotifColours& c, const MotifSubject& s) {
-    const std::uint32_t variant = s.variant;
-    const QString& title = s.title;
-    switch (motif) {
-    case Motif::Website:
-        Website(p, c, title, s.index);
-        return true;
-    case Motif::Admin:
-        Admin(p, c, variant, s.index);
-        return true;
-    case Motif::Newspaper:
-        Newspaper(p, c, title);
-        return true;
-    case Motif::Banner:
-        Banner(p, c, variant, s.index);
-        return true;
-    case Motif::Slider:
-        Slider(p, c, title);
-        return true;
-    case Motif::Lightbox:
-        Lightbox(p, c, variant);
-        return true;
-    case Motif::Buttons:
-        Buttons(p, c, variant, title);
-        return true;
-    case Motif::Form:
-        Form(p, c, variant, title);
-        return true;
-    case Motif::Envelope:
-        Envelope(p, c);
-        return true;
-    case Motif::Menu:
-        Menu(p, c, title, s.index);
-        return true;
-    case Motif::Qr:
-        Qr(p, c, variant, title);
-        return true;
-    case Motif::Font:
-        Font(p, c);
-        return true;
-    case Motif::Brackets:
-        Brackets(p, c);
-        return true;
-    case Motif::Blueprint:
-        Blueprint(p, c, title);
-        return true;
-    case Motif::Composer:
-        Composer(p, c, variant);
-        return true;
-    case Motif::CodeTag:
-        CodeTag(p, c);
-        return true;
-    default:
-        return false;
-    }
 }
