@@ -168,6 +168,21 @@ void PaintOutlines(QPainter& painter, const QSize& size, const TBGRABody& body, 
     }
 }
 
+// The bar that marks the place the user is at, down the left side inside the outline and clear of the focus mark,
+// its edges on whole device pixels so that it is as sharp at every scale.
+void PaintCurrentMark(QPainter& painter, const QSize& size, const TBGRALook& look, qreal ratio) {
+    const int inset = std::max(0, look.BorderWidth) + FocusMarkWidth + 1;
+    const double left = std::round(inset * ratio) / ratio;
+    const double width = std::max(1.0, std::floor(look.CurrentMarkWidth * ratio + 1e-6)) / ratio;
+    const double top = std::round(inset * ratio) / ratio;
+    const double bottom = std::round((size.height() - inset) * ratio) / ratio;
+    if (bottom <= top || left + width > size.width())
+        return;
+    QPainterPath bar;
+    bar.addRoundedRect(QRectF(left, top, width, bottom - top), width / 2, width / 2);
+    painter.fillPath(bar, look.CurrentMarkColor);
+}
+
 } // namespace
 
 TBGRAButton::TBGRAButton(QWidget* parent) : QAbstractButton(parent), m_settings(StandardLook()) {
@@ -320,7 +335,7 @@ TBGRAButton::TState TBGRAButton::ShownState() const {
     return m_settings.StaticButton ? TState::Normal : m_state;
 }
 
-QPixmap TBGRAButton::Render(TState shown, bool focused, qreal ratio) const {
+QPixmap TBGRAButton::Render(TState shown, bool focused, bool current, qreal ratio) const {
     const QSize logical = size();
     const QSize device(static_cast<int>(std::ceil(logical.width() * ratio)),
                        static_cast<int>(std::ceil(logical.height() * ratio)));
@@ -343,6 +358,8 @@ QPixmap TBGRAButton::Render(TState shown, bool focused, qreal ratio) const {
                                      body.Gradient2.StartColor, body.Gradient2.EndColor});
         PaintFocusRing(painter, inside, FocusMarkWidth, std::max(0.0, radius), ink);
     }
+    if (current)
+        PaintCurrentMark(painter, logical, m_settings, ratio);
 
     // Picture left of caption with the margin between them; the group centred, each part centred vertically.
     const QFont font = body.Font.ToQFont();
@@ -376,10 +393,11 @@ void TBGRAButton::paintEvent(QPaintEvent*) {
     SyncContent();
     const TState shown = ShownState();
     const bool focused = hasFocus() && !m_settings.StaticButton;
+    const bool current = isChecked() && m_settings.CurrentMarkWidth > 0;
     const qreal ratio = devicePixelRatioF();
-    TRendered& rendered = m_rendered[static_cast<std::size_t>(shown) * 2 + (focused ? 1 : 0)];
+    TRendered& rendered = m_rendered[(static_cast<std::size_t>(shown) * 2 + (focused ? 1 : 0)) * 2 + (current ? 1 : 0)];
     if (rendered.Generation != m_generation || rendered.Ratio != ratio || rendered.Picture.isNull()) {
-        rendered.Picture = Render(shown, focused, ratio);
+        rendered.Picture = Render(shown, focused, current, ratio);
         rendered.Generation = m_generation;
         rendered.Ratio = ratio;
         ++m_renderCount;

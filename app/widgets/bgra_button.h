@@ -20,7 +20,7 @@ class QEnterEvent;
 // changes: a setting, the size, the picture or the caption.
 // Tab reaches a button that is not static; Space and Enter then press it as a click does, and a ring inside its
 // outline marks it. The arrow keys move the focus on along the Tab order, or back. A checkable button is a marker
-// its owner sets: a click does not change it.
+// its owner sets: a click does not change it. Checked, it carries its look's current mark in every state.
 class TBGRAButton : public QAbstractButton {
     Q_OBJECT
     // Redeclared so that property writes from window definitions reach the setters below, which keep the
@@ -111,7 +111,7 @@ private:
     QSize PictureSize() const;
     const TBGRABody& BodyFor(TState state) const;
     TState ShownState() const;
-    QPixmap Render(TState shown, bool focused, qreal ratio) const;
+    QPixmap Render(TState shown, bool focused, bool current, qreal ratio) const;
     void KeyReleased();
 
     TBGRALook m_settings;
@@ -122,8 +122,8 @@ private:
     // Space is held down on the button.
     bool m_keyDown = false;
 
-    // Each state without and with the focus mark.
-    std::array<TRendered, 6> m_rendered;
+    // Each state without and with the focus mark, each of them without and with the current mark.
+    std::array<TRendered, 12> m_rendered;
     std::uint64_t m_generation = 1;
     int m_renderCount = 0;
     // What the pictures were rendered from, to notice changes made through the base class's setters.

@@ -50,6 +50,9 @@ TBGRALook MakeStandard() {
     look.StaticButton = false;
     look.GlyphMargin = 5;
     look.GlobalOpacity = 255;
+    // In the pressed outline's blue: 4.2:1 against the darkest band of the resting body, 4.1:1 against the hover's.
+    look.CurrentMarkWidth = 4;
+    look.CurrentMarkColor = Rgb(0x2C628B);
     return look;
 }
 

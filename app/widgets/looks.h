@@ -67,6 +67,10 @@ struct TBGRALook {
     bool StaticButton = false;
     int GlyphMargin = 5;
     int GlobalOpacity = 255;
+    // The mark a checked button carries in every state, the place the user is at: a bar this many pixels wide down
+    // its left side, clear of the outline and the focus mark. None when 0.
+    int CurrentMarkWidth = 0;
+    QColor CurrentMarkColor;
 
     bool operator==(const TBGRALook&) const = default;
 };

@@ -8,8 +8,10 @@
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "CatalogXML.h"
 #include "form_fixture.h"
@@ -166,6 +168,38 @@ TEST_F(MainFormTest, EveryListButtonShowsItsPageListAndPictures) {
             EXPECT_LT(picture, pictures->Count());
         }
         EXPECT_EQ(form->InfoBar->text(), StartupInfo) << "a click never changes the info text";
+    }
+}
+
+// The section button, or Top, and the button of the list shown carry the current mark; no other button does, and
+// a button that opens a marketplace directly never takes it.
+TEST_F(MainFormTest, TheCurrentPlaceIsMarkedOnScreen) {
+    const struct {
+        std::vector<const char*> clicks;
+        QStringList marked;
+    } steps[] = {
+        {{}, {"GraphicsMenu", "GFXButton8"}},
+        {{"CodeBtn", "Coding4"}, {"CodeBtn", "Coding4"}},
+        {{"FlashBtn", "FlashStuff3", "FlashStuff10"}, {"FlashBtn", "FlashStuff3"}},
+        {{"MostPopularItems", "TopCode"}, {"MostPopularItems", "TopCode"}},
+    };
+    const TBGRALook& look = form->GraphicsMenu->settings();
+    for (const auto& step : steps) {
+        for (const char* name : step.clicks)
+            Click(name);
+        QStringList marked;
+        QList<TBGRAButton*> buttons = form->TopBar->findChildren<TBGRAButton*>();
+        buttons << form->TheTabs->currentWidget()->findChildren<TBGRAButton*>();
+        for (TBGRAButton* button : buttons) {
+            const QImage picture = button->grab().toImage();
+            const QColor middle = picture.pixelColor(5, picture.height() / 2);
+            if (std::abs(middle.red() - look.CurrentMarkColor.red()) +
+                    std::abs(middle.green() - look.CurrentMarkColor.green()) +
+                    std::abs(middle.blue() - look.CurrentMarkColor.blue()) <=
+                3)
+                marked << button->objectName();
+        }
+        EXPECT_EQ(marked, step.marked);
     }
 }
 

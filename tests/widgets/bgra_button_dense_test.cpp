@@ -2,6 +2,7 @@
 #include "pixel_helpers.h"
 #include "widgets/bgra_button.h"
 
+#include <QList>
 #include <QtMath>
 
 #include <gtest/gtest.h>
@@ -29,4 +30,29 @@ TEST(BGRAButtonDense, OutlineSidesShowNoSeamWhereTheBandsMeet) {
         for (int y = first; y <= last; ++y)
             ASSERT_TRUE(ColourNear(shot.pixel(x, y), QColor(0x707070), 3)) << "column " << x << ", row " << y;
     }
+}
+
+// The current mark is cut at whole device pixels too: across its middle row, the device columns it changes show the
+// mark's colour whole, as many as its width covers wholly, side by side.
+TEST(BGRAButtonDense, CurrentMarkCoversWholeDeviceColumns) {
+    TBackdrop backdrop(QSize(120, 26));
+    auto* button = new TBGRAButton(&backdrop);
+    button->setGeometry(0, 0, 120, 26);
+    button->setCheckable(true);
+    const qreal ratio = button->devicePixelRatioF();
+    const TBGRALook& look = StandardLook();
+
+    const QImage plain = button->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    button->setChecked(true);
+    const QImage marked = button->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const int row = marked.height() / 2;
+    QList<int> changed;
+    for (int x = 0; x < marked.width(); ++x) {
+        if (marked.pixel(x, row) == plain.pixel(x, row))
+            continue;
+        changed << x;
+        EXPECT_TRUE(ColourNear(marked.pixel(x, row), look.CurrentMarkColor, 1)) << "column " << x;
+    }
+    ASSERT_EQ(changed.size(), qFloor(look.CurrentMarkWidth * ratio + 1e-6));
+    EXPECT_EQ(changed.last() - changed.first() + 1, changed.size());
 }

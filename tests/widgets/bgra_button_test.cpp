@@ -1,6 +1,7 @@
 // Trovella widget tests: the styled button's drawing, states, automatic size and rendered-picture cache.
 #include "pixel_helpers.h"
 #include "widgets/bgra_button.h"
+#include "widgets/focus_mark.h"
 #include "widgets/fonts.h"
 
 #include <QApplication>
@@ -137,6 +138,38 @@ TEST(BGRAButtonDrawing, StandardLookBodiesInEachState) {
         EXPECT_TRUE(ColourNear(shot.pixel(x, c.LowerTopRow - 1), c.UpperEnd, 3));
         EXPECT_TRUE(ColourNear(shot.pixel(x, c.LowerTopRow), c.LowerStart, 3));
         EXPECT_TRUE(ColourNear(shot.pixel(x, 37), c.LowerEnd, 6));
+    }
+}
+
+// Checked, a button carries the current mark in every state: a bar of the mark's colour down its left side, clear of
+// the outline and the focus mark, which stands out from the resting and the hover body by at least 3:1. Unchecked
+// again, it shows its plain picture.
+TEST(BGRAButtonDrawing, ACheckedButtonCarriesTheCurrentMarkInEveryState) {
+    const TBGRALook& look = StandardLook();
+    for (const TState state : {TState::Normal, TState::Hover, TState::Clicked}) {
+        SCOPED_TRACE(static_cast<int>(state));
+        TFixture fixture(QSize(200, 26));
+        fixture.Button->setText(QStringLiteral("Graphics"));
+        fixture.Button->setCheckable(true);
+        fixture.DriveTo(state);
+        const QImage plain = fixture.Shot();
+        fixture.Button->setChecked(true);
+        const QImage marked = fixture.Shot();
+
+        QRect differing;
+        for (int y = 0; y < plain.height(); ++y)
+            for (int x = 0; x < plain.width(); ++x)
+                if (plain.pixel(x, y) != marked.pixel(x, y))
+                    differing |= QRect(x, y, 1, 1);
+        EXPECT_EQ(differing, QRect(4, 4, look.CurrentMarkWidth, 26 - 8));
+        const QPoint middle(4 + look.CurrentMarkWidth / 2, 13);
+        EXPECT_TRUE(ColourNear(marked.pixel(middle), look.CurrentMarkColor, 1));
+        if (state != TState::Clicked) {
+            EXPECT_GE(ContrastRatio(look.CurrentMarkColor, QColor(plain.pixel(middle))), 3.0);
+        }
+
+        fixture.Button->setChecked(false);
+        EXPECT_EQ(fixture.Shot(), plain);
     }
 }
 
