@@ -1,6 +1,9 @@
 // The about box: what the program is for, the maker, the notices and the credits.
 #include "info_box.h"
 
+#include <optional>
+#include <utility>
+
 #include "accessibility.h"
 #include "pictures.h"
 #include "platform/open_url.h"
@@ -31,18 +34,17 @@ void TInfoBox::Build() {
     setPalette(DesignedPalette());
     WearDesignedStyle(this);
 
-    Label1->setFont(TahomaFont(13, true));
-    Label2->setFont(TahomaFont(12, false));
-    Label3->setFont(TahomaFont(13, true));
-    for (QLabel* label : {Label1, Label2, Label3, Label4}) {
+    const std::pair<QLabel*, std::optional<QFont>> labels[] = {
+        {Label1, TahomaFont(13, true)},
+        {Label2, TahomaFont(12, false)},
+        {Label3, TahomaFont(13, true)},
+        {Label4, std::nullopt},
+    };
+    for (const auto& [label, font] : labels) {
         label->setAttribute(Qt::WA_TranslucentBackground);
-        QPalette black = label->palette();
-        black.setColor(QPalette::WindowText, Qt::black);
-        label->setPalette(black);
         // Only the description has a fixed size; the others take the size of their text, in whatever size the
         // desktop's font has.
-        if (label != Label2)
-            label->adjustSize();
+        DressLabel(label, font, Qt::black, label != Label2);
     }
     Memo1->setFocus();
 

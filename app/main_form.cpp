@@ -42,22 +42,10 @@ namespace {
 // is safe whatever order the modules are initialised in.
 const bool CatalogsRegistered = (RegisterCatalogs(), true);
 
-// The client size the window is designed for; controls anchored to the bottom keep their distance to it.
-constexpr int DesignedHeight = 480;
-constexpr int DesignedWidth = 800;
-constexpr int DesignedLeft = 288;
-constexpr int DesignedTop = 154;
-
 // The width of the desktop on which the main window opens maximised.
 constexpr int MaximisingScreenWidth = 800;
 
-constexpr int TopBarHeight = 122;
-constexpr int SilverBarHeight = 32;
-constexpr int TabsBottomSpace = 50;
-constexpr int TabsMaxWidth = 275;
-constexpr int ZoneLeft = 275;
-constexpr int ZoneTopGap = 2;
-constexpr int ZoneBottomSpace = 85;
+// The buttons of a column run its width, short of this much on either side.
 constexpr int ColumnSpacing = 2;
 
 const char* const DefaultInfo =
@@ -106,11 +94,10 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent) {
     setupUi(this);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    move(DesignedLeft, DesignedTop);
-    m_bottomAnchored = {{InfoBtn, 0},   {CloseBtn, 0}, {InfoBtn1, 0}, {InfoBtn2, 0}, {InfoBtn3, 0}, {Label1, 0},
-                        {SearchBox, 0}, {InfoBtn4, 0}, {Label2, 0},   {InfoBtn5, 0}, {InfoBtn6, 0}};
-    for (auto& [control, distance] : m_bottomAnchored)
-        distance = DesignedHeight - control->y();
+    // The window definition gives the window's size, its place on the screen and the controls' anchors.
+    m_designed = QRect(property("place").toPoint(), size());
+    move(m_designed.topLeft());
+    m_anchors.Capture(this);
     ApplyPictures(this);
     CreateImageLists();
     ApplyFonts();
@@ -149,19 +136,14 @@ void TMainForm::ApplyFonts() {
     setAutoFillBackground(true);
     WearDesignedStyle(this);
 
-    // Label, font and ink; a label without a fixed size takes the size of its text.
+    // Label, font and ink; each takes the size of its text.
     const std::tuple<QLabel*, QFont, QColor> labels[] = {
         {Label1, TahomaFont(12, true), QColor(0x17, 0x17, 0x17)},
         {Label2, TahomaFont(12, true), QColor(0x17, 0x17, 0x17)},
         {Label3, TahomaFont(11, true), QColor(Qt::black)},
     };
-    for (const auto& [label, font, ink] : labels) {
-        label->setFont(font);
-        QPalette labelPalette = label->palette();
-        labelPalette.setColor(QPalette::WindowText, ink);
-        label->setPalette(labelPalette);
-        label->adjustSize();
-    }
+    for (const auto& [label, font, ink] : labels)
+        DressLabel(label, font, ink);
     SearchBox->setFont(TahomaFont(12, false));
 
     ItemsView->setFont(TahomaFont(13, true));
@@ -328,22 +310,12 @@ void TMainForm::resizeEvent(QResizeEvent* event) {
 }
 
 void TMainForm::LayoutControls() {
-    const int width = this->width();
-    const int height = this->height();
-    TopBar->setGeometry(0, 0, width, TopBarHeight);
-    SilverBar->setGeometry(0, 0, width, SilverBarHeight);
-    TheTabs->setGeometry(0, TopBarHeight, std::min(TabsMaxWidth, width),
-                         std::max(0, height - TopBarHeight - TabsBottomSpace));
-    InfoZone->setGeometry(ZoneLeft, TopBarHeight + ZoneTopGap, std::max(0, width - ZoneLeft),
-                          std::max(0, height - TopBarHeight - ZoneTopGap - ZoneBottomSpace));
-    ItemsView->setGeometry(InfoZone->rect());
+    m_anchors.Apply();
     for (int page = 0; page < TheTabs->count(); ++page) {
         QWidget* column = TheTabs->widget(page);
         for (QWidget* button : column->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             button->resize(std::max(0, TheTabs->contentsRect().width() - 2 * ColumnSpacing), button->height());
     }
-    for (const auto& [control, distance] : m_bottomAnchored)
-        control->move(control->x(), height - distance);
 }
 
 void TMainForm::FormCreate() {
@@ -352,9 +324,9 @@ void TMainForm::FormCreate() {
         setWindowFlag(Qt::WindowMaximizeButtonHint, true);
         setWindowState(windowState() | Qt::WindowMaximized);
     } else {
-        setFixedSize(DesignedWidth, DesignedHeight);
+        setFixedSize(m_designed.size());
         // The designed place, unless part of the window would then lie off its screen.
-        const QRect designed(QPoint(DesignedLeft, DesignedTop), frameGeometry().size());
+        const QRect designed(m_designed.topLeft(), frameGeometry().size());
         move(PlaceWithin(designed, AvailableAreaAt(designed.topLeft())));
     }
     ItemsDocument = LoadCatalog("Items");

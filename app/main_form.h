@@ -7,11 +7,10 @@
 #include <iterator>
 #include <memory>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 #include "marketplaces.h"
 #include "ui_main_form.h"
+#include "widgets/anchors.h"
 
 class TBGRAImageList;
 class TCatalogXML;
@@ -136,8 +135,10 @@ private:
     void ShowCategory(const char* category);
     void ShowTopList(std::string_view topList);
 
-    // Controls that keep their distance to the window's bottom edge, with that distance as designed.
-    std::vector<std::pair<QWidget*, int>> m_bottomAnchored;
+    // The window's client area at its designed place and size, and the controls that keep their distances to its
+    // edges, both as the window definition gives them.
+    QRect m_designed;
+    TAnchors m_anchors;
     // Whether the list has been filled anew since a button that may choose a list was pressed.
     bool m_listFilled = false;
 };

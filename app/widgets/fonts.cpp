@@ -1,7 +1,10 @@
-// Trovella: the caption and label fonts.
+// Trovella: the caption and label fonts, and how a label wears its font.
 #include "widgets/fonts.h"
 
+#include <QColor>
 #include <QFontDatabase>
+#include <QLabel>
+#include <QPalette>
 #include <QStringList>
 
 QString CaptionFamily() {
@@ -19,4 +22,14 @@ QFont TahomaFont(int pixelSize, bool bold) {
     font.setPixelSize(pixelSize);
     font.setWeight(bold ? QFont::Bold : QFont::Normal);
     return font;
+}
+
+void DressLabel(QLabel* label, const std::optional<QFont>& font, const QColor& ink, bool sizeToText) {
+    if (font)
+        label->setFont(*font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, ink);
+    label->setPalette(palette);
+    if (sizeToText)
+        label->adjustSize();
 }
