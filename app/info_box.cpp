@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "accessibility.h"
+#include "open_address.h"
 #include "pictures.h"
-#include "platform/open_url.h"
 #include "platform/screen.h"
 #include "settings.h"
 #include "widgets/focus_mark.h"
@@ -92,5 +92,5 @@ void TInfoBox::CloseBtnClick() {
 }
 
 void TInfoBox::CloseBtn1Click() {
-    OpenURL(Settings::MakerURL);
+    OpenAddress(this, Settings::MakerURL);
 }

@@ -19,10 +19,12 @@
 #include "catalogs.h"
 #include "info_box.h"
 #include "marketplaces.h"
+#include "open_address.h"
 #include "pictures.h"
 #include "platform/open_url.h"
 #include "platform/resource_table.h"
 #include "platform/screen.h"
+#include "program.h"
 #include "settings.h"
 #include "widgets/bgra_image_list.h"
 #include "widgets/focus_mark.h"
@@ -362,7 +364,7 @@ const TCatalogXMLElem* TMainForm::SelectedEntry() const {
 void TMainForm::ItemsViewDblClick() {
     // An entry without an address opens nothing.
     if (const std::string* address = AddressOf(SelectedEntry()))
-        OpenURL(*address);
+        OpenAddress(this, *address);
 }
 
 void TMainForm::ItemsViewContextPopup(const QPoint& position) {
@@ -535,7 +537,7 @@ void TMainForm::FlashStuff7Click() {
     ShowCategory("ImageViewers");
 }
 void TMainForm::FlashStuff6Click() {
-    OpenURL(MarketplaceAddress(Settings::ActiveDenURL, "/category/flash/site-templates/facebook"));
+    OpenAddress(this, MarketplaceAddress(Settings::ActiveDenURL, "/category/flash/site-templates/facebook"));
 }
 void TMainForm::FlashStuff5Click() {
     ShowCategory("Flex");
@@ -544,10 +546,10 @@ void TMainForm::FlashStuff4Click() {
     ShowCategory("Unity3D");
 }
 void TMainForm::FlashStuff10Click() {
-    OpenURL(MarketplaceAddress(Settings::AudioJungleURL));
+    OpenAddress(this, MarketplaceAddress(Settings::AudioJungleURL));
 }
 void TMainForm::FlashStuff9Click() {
-    OpenURL(MarketplaceAddress(Settings::ThreeDOceanURL));
+    OpenAddress(this, MarketplaceAddress(Settings::ThreeDOceanURL));
 }
 void TMainForm::FlashStuff8Click() {
     ShowCategory("Misc");
@@ -577,7 +579,7 @@ void TMainForm::GFXButton10Click() {
     ShowCategory("Logos");
 }
 void TMainForm::GFXButton17Click() {
-    OpenURL(MarketplaceAddress(Settings::PhotoDuneURL));
+    OpenAddress(this, MarketplaceAddress(Settings::PhotoDuneURL));
 }
 void TMainForm::GFXButton16Click() {
     ShowCategory("More");
@@ -621,9 +623,25 @@ void TMainForm::InfoBtn4Click() {
         {TemplatesTab, Settings::ThemeForestURL}, {FlashTab, Settings::ActiveDenURL},
         {GFXTab, Settings::GraphicRiverURL},
     };
-    for (const auto& [page, marketplace] : searchedMarketplace)
-        if (TheTabs->currentWidget() == page)
-            OpenURL(SearchAddress(marketplace, SearchBox->text().toStdString()));
+    for (const auto& [page, marketplace] : searchedMarketplace) {
+        if (TheTabs->currentWidget() != page)
+            continue;
+        const std::string address = SearchAddress(marketplace, SearchBox->text().toStdString());
+        // The box holds far more than an address can carry once the text is encoded, up to nine bytes a letter: a
+        // search the desktop cannot take is refused before anything leaves.
+        if (address.size() > LongestURL()) {
+            QMessageBox box(QMessageBox::Warning, QString::fromLatin1(ApplicationTitle),
+                            QStringLiteral("This search is too long to hand to the web browser."), QMessageBox::Ok,
+                            this);
+            box.setInformativeText(QStringLiteral("Its address would have %1 characters, and the desktop takes at "
+                                                  "most %2. Shorten the search text and search again.")
+                                       .arg(address.size())
+                                       .arg(LongestURL()));
+            box.exec();
+            return;
+        }
+        OpenAddress(this, address);
+    }
 }
 
 void TMainForm::InfoBtn6Click() {
@@ -631,16 +649,16 @@ void TMainForm::InfoBtn6Click() {
 }
 
 void TMainForm::InfoBtn1Click() {
-    OpenURL(ShareAddress("facebook"));
+    OpenAddress(this, ShareAddress("facebook"));
 }
 void TMainForm::InfoBtn2Click() {
-    OpenURL(ShareAddress("twitter"));
+    OpenAddress(this, ShareAddress("twitter"));
 }
 void TMainForm::InfoBtn3Click() {
-    OpenURL(ShareAddress("googleplus"));
+    OpenAddress(this, ShareAddress("googleplus"));
 }
 void TMainForm::InfoBtn5Click() {
-    OpenURL(ShareAddress("email"));
+    OpenAddress(this, ShareAddress("email"));
 }
 
 void TMainForm::InfoBtnClick() {

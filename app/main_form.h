@@ -16,9 +16,6 @@ class TBGRAImageList;
 class TCatalogXML;
 class TCatalogXMLElem;
 
-// The application's title, with its trailing blank; message boxes without a caption of their own bear it.
-inline constexpr char ApplicationTitle[] = "Trovella ";
-
 class TMainForm : public QWidget, public Ui::TMainForm {
     Q_OBJECT
 

@@ -3,6 +3,9 @@
 
 #include <functional>
 
+// The application's title, with its trailing blank; message boxes without a caption of their own bear it.
+inline constexpr char ApplicationTitle[] = "Trovella ";
+
 // Creates the main window and then the about box, and shows the main window (maximised when its creation said
 // so). The application object must exist.
 void CreateForms();

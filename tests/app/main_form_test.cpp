@@ -1,14 +1,17 @@
 // The catalog browser as a user drives it: the real main window, clicked, hovered and typed into.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTimer>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +19,7 @@
 #include "CatalogXML.h"
 #include "form_fixture.h"
 #include "memory_stream.h"
+#include "platform/open_url.h"
 #include "settings.h"
 #include "url_recorder.h"
 #include "widgets/bgra_button.h"
@@ -34,7 +38,7 @@ const QString StartupInfo = QStringLiteral("Pick a category and select sub-categ
 const QString DefaultInfo = QStringLiteral(
     "Select the category and sub-category...double click on the item and link will open in default web-browser");
 
-class MainFormTest : public TFormFixture {
+class TDrivenForm : public TFormFixture {
 protected:
     template <typename T = QWidget> T* Control(const char* name) const {
         auto* control = form->findChild<T*>(QString::fromLatin1(name));
@@ -65,7 +69,10 @@ protected:
         QTest::mouseClick(form->ItemsView->viewport(), Qt::LeftButton, {}, centre);
         QTest::mouseDClick(form->ItemsView->viewport(), Qt::LeftButton, {}, centre);
     }
+};
 
+class MainFormTest : public TDrivenForm {
+protected:
     TUrlRecorder urls;
 };
 
@@ -338,6 +345,46 @@ TEST_F(MainFormTest, SearchRunsOnTheSectionsMarketplaceWithTheTextEncoded) {
     }
 }
 
+// The box holds more than an address can carry once encoded: a search whose address the desktop could not take is
+// refused with a message before anything leaves; one byte shorter, it opens.
+TEST_F(MainFormTest, ASearchTooLongToLeaveIsRefusedBeforeItIsSent) {
+    const std::size_t prefix = Settings::GraphicRiverURL.size() + std::string_view("/searches?term=").size();
+    const std::size_t tail = std::string_view("&type=files&ref=marlowdene").size();
+    const std::size_t room = LongestURL() - prefix - tail; // bytes of encoded text that fit
+    // Each of these letters is three bytes of UTF-8, nine once encoded.
+    const QString letter = QString::fromUtf8("\u6771");
+    if (room / 9 + room % 9 >= static_cast<std::size_t>(form->SearchBox->maxLength()))
+        GTEST_SKIP() << "this desktop takes longer addresses than the search box can make";
+    const QString fitting = letter.repeated(static_cast<qsizetype>(room / 9)) + QString(room % 9, u'a');
+
+    Click("GraphicsMenu");
+    form->SearchBox->setText(fitting);
+    Click("InfoBtn4");
+    ASSERT_EQ(urls.Opened.size(), 1);
+    EXPECT_EQ(static_cast<std::size_t>(urls.Opened[0].size()), LongestURL());
+
+    urls.Opened.clear();
+    form->SearchBox->setText(fitting + u'a');
+    bool refused = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->windowTitle(), QStringLiteral("Trovella "));
+        EXPECT_EQ(box->icon(), QMessageBox::Warning);
+        EXPECT_EQ(box->text(), QStringLiteral("This search is too long to hand to the web browser."));
+        EXPECT_EQ(box->informativeText(), QStringLiteral("Its address would have %1 characters, and the desktop takes "
+                                                         "at most %2. Shorten the search text and search again.")
+                                              .arg(LongestURL() + 1)
+                                              .arg(LongestURL()));
+        refused = true;
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    Click("InfoBtn4");
+    EXPECT_TRUE(refused);
+    EXPECT_TRUE(urls.Opened.isEmpty());
+    EXPECT_EQ(form->SearchBox->text(), fitting + u'a') << "the text stays, to be shortened";
+}
+
 TEST_F(MainFormTest, SearchAfterADirectLinkStaysOnTheSectionsMarketplace) {
     Click("GraphicsMenu");
     Click("GFXButton17");
@@ -415,6 +462,65 @@ TEST_F(MainFormTest, AboutBoxShowsModallyClosesAndShowsAgain) {
         EXPECT_FALSE(infoBox->isVisible());
         EXPECT_EQ(infoBox->result(), QDialog::Rejected);
         EXPECT_EQ(urls.Opened, (QStringList{Q(Settings::MakerURL), Q(Settings::MakerURL)}));
+    }
+}
+
+// Where the desktop cannot open an address (the test platform has no way to), every way out says so in a message
+// over its window that names the address; Return copies it, Escape closes the message, and the window is as before.
+class OpeningFailsTest : public TDrivenForm {};
+
+TEST_F(OpeningFailsTest, AMessageNamesTheAddressAndOffersToCopyIt) {
+    const TCatalogXMLElem* scripts = ItemsDocument->Root()->Items()->ItemNamed("PHPScripts");
+    const std::string entry = scripts->Items()->Item(2)->Properties()->ItemNamed("URL")->Value();
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        std::string address;
+        Qt::Key key;
+        QWidget* owner = nullptr; // the main window unless given
+    } rows[] = {
+        {"an entry's Return",
+         [&] { form->ItemsView->setCurrentRow(2), QTest::keyClick(form->ItemsView, Qt::Key_Return); }, entry,
+         Qt::Key_Return},
+        {"a marketplace button", [&] { form->GFXButton17->click(); }, Str(Settings::PhotoDuneURL) + "?ref=marlowdene",
+         Qt::Key_Escape},
+        {"the search", [&] { form->InfoBtn4->click(); },
+         Str(Settings::CodeCanyonURL) + "/searches?term=&type=files&ref=marlowdene", Qt::Key_Return},
+        {"a share button", [&] { form->InfoBtn2->click(); },
+         Str(Settings::BlogServiceURL) + "/share-post.g?blogID=" + Str(Settings::BlogID) +
+             "&postID=" + Str(Settings::PostID) + "&target=twitter",
+         Qt::Key_Return},
+        {"the about box's logo",
+         [&] {
+             infoBox->Build();
+             infoBox->CloseBtn1->click();
+         },
+         Str(Settings::MakerURL), Qt::Key_Return, infoBox},
+    };
+    Click("CodeBtn");
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        const QStringList captions = Captions();
+        bool told = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->parentWidget(), row.owner ? row.owner : form.get());
+            EXPECT_EQ(box->windowTitle(), QStringLiteral("Trovella "));
+            EXPECT_EQ(box->icon(), QMessageBox::Warning);
+            EXPECT_EQ(box->text(), QStringLiteral("The web browser could not be opened for this address:"));
+            EXPECT_EQ(box->informativeText(), Q(row.address));
+            ASSERT_NE(box->defaultButton(), nullptr);
+            EXPECT_EQ(box->defaultButton()->text(), QStringLiteral("Copy Address"));
+            told = true;
+            QTest::keyClick(box, row.key);
+        });
+        row.act();
+        EXPECT_TRUE(told);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), row.key == Qt::Key_Return ? Q(row.address) : "before");
+        EXPECT_EQ(form->TheTabs->currentWidget(), form->CodeTab);
+        EXPECT_EQ(Captions(), captions);
     }
 }
 

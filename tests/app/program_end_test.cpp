@@ -40,6 +40,8 @@ const Opener Openers[] = {
          form->MostPopularItems->click();
          form->InfoBtn4->click();
      }},
+    // The test platform has no way to open an address.
+    {"the message that an address could not be opened", [](TMainForm* form) { form->InfoBtn2->click(); }},
 };
 
 struct Closer {
