@@ -5,6 +5,8 @@
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "list_view.h"
 #include "widgets/bgra_image_list.h"
 #include "widgets/fonts.h"
@@ -84,13 +86,37 @@ bool InkIn(const QImage& image, const QRect& area) {
     return false;
 }
 
-// Painted in a real list: captions stay in their own cell, folded while not selected, whole on a highlight once
-// selected, reaching below the cell.
+// Whether any pixel of the area has exactly this colour.
+bool ColourIn(const QImage& image, const QRect& area, const QColor& colour) {
+    const QRect inside = area.intersected(image.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            if (image.pixelColor(x, y) == colour)
+                return true;
+    return false;
+}
+
+// The smallest rectangle round the pixels of this colour in the area.
+QRect ColourBounds(const QImage& image, const QRect& area, const QColor& colour) {
+    QRect bounds;
+    const QRect inside = area.intersected(image.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            if (image.pixelColor(x, y) == colour)
+                bounds |= QRect(x, y, 1, 1);
+    return bounds;
+}
+
+// Painted in a real list, and measured from the pixels alone: each picture sits centred at the top of its cell,
+// the caption below it, clear of the cell's sides (so that neighbours' captions never touch) and folded to two
+// lines while not selected; once selected, it shows whole on a highlight, reaching below the cell.
 TEST(ListView, CaptionsStayInTheirCellsAndShowWholeWhenSelected) {
-    TBGRAImageList pictures(QStringLiteral("blank"), QSize(32, 32));
-    QPixmap blank(32, 32);
-    blank.fill(Qt::transparent);
-    pictures.Add(blank);
+    const QColor green(0, 0xFF, 0);
+    const QColor highlight(0, 0, 0xC0);
+    TBGRAImageList pictures(QStringLiteral("green"), QSize(32, 32));
+    QPixmap square(32, 32);
+    square.fill(green);
+    pictures.Add(square);
 
     TListView view;
     view.setFont(TahomaFont(13, true));
@@ -98,7 +124,7 @@ TEST(ListView, CaptionsStayInTheirCellsAndShowWholeWhenSelected) {
     palette.setColor(QPalette::Base, QColor(0x64, 0x64, 0x64));
     palette.setColor(QPalette::Window, QColor(0x64, 0x64, 0x64));
     palette.setColor(QPalette::Text, Qt::white);
-    palette.setColor(QPalette::Highlight, QColor(0, 0, 0xC0));
+    palette.setColor(QPalette::Highlight, highlight);
     palette.setColor(QPalette::HighlightedText, Qt::white);
     view.setPalette(palette);
     view.SetLargeImages(&pictures);
@@ -113,34 +139,42 @@ TEST(ListView, CaptionsStayInTheirCellsAndShowWholeWhenSelected) {
     // Only the captions here: the focus marks, white as they are, are tested with the window.
     view.clearFocus();
 
-    const TIconDelegate* delegate = view.IconDelegate();
     const int twoLines = 2 * QFontMetrics(view.font()).lineSpacing();
     // Every cell of the row is filled: as many columns as whole cells fit in the list's width.
     const QRect first = view.visualItemRect(view.item(0));
     EXPECT_EQ(view.visualItemRect(view.item(4)).top(), first.top());
     EXPECT_GT(view.visualItemRect(view.item(4)).right() + first.width(), view.viewport()->width());
 
+    // The captions keep this far from their cell's sides and start no further below their picture.
+    constexpr int Side = 3;
+    constexpr int Gap = 4;
     QImage image = view.viewport()->grab().toImage();
     for (int i = 0; i < view.count(); ++i) {
         SCOPED_TRACE(captions[i].toStdString());
         const QRect cell = view.visualItemRect(view.item(i));
-        const QRect area = delegate->CaptionArea(cell);
-        EXPECT_TRUE(InkIn(image, QRect(area.left(), area.top(), area.width(), twoLines)));
-        // Nothing at the cell's sides, where it would touch its neighbour's caption, nor below two lines.
-        EXPECT_FALSE(InkIn(image, QRect(cell.left(), cell.top(), area.left() - cell.left(), cell.height())));
-        EXPECT_FALSE(InkIn(image, QRect(area.right() + 1, cell.top(), cell.right() - area.right(), cell.height())));
-        EXPECT_FALSE(InkIn(image, QRect(area.left(), area.top() + twoLines, area.width(), 2 * twoLines)));
+        const QRect picture = ColourBounds(image, cell, green);
+        ASSERT_EQ(picture.size(), QSize(32, 32));
+        EXPECT_LE(std::abs(picture.center().x() - cell.center().x()), 1);
+        const int below = picture.bottom() + 1;
+        EXPECT_FALSE(InkIn(image, QRect(cell.left(), cell.top(), cell.width(), below - cell.top())));
+        EXPECT_TRUE(InkIn(image, QRect(cell.left(), below, cell.width(), Gap + twoLines)));
+        EXPECT_FALSE(InkIn(image, QRect(cell.left(), cell.top(), Side, cell.height())));
+        EXPECT_FALSE(InkIn(image, QRect(cell.right() - Side + 1, cell.top(), Side, cell.height())));
+        EXPECT_FALSE(InkIn(image, QRect(cell.left(), below + Gap + twoLines, cell.width(), 2 * twoLines)));
     }
 
     // Selected, the four-line caption shows whole on its highlight, over what lies below its cell.
+    const int below = ColourBounds(image, first, green).bottom() + 1;
+    const QRect moreLines(first.left(), below + Gap + twoLines, first.width(), twoLines);
     view.item(0)->setSelected(true);
     image = view.viewport()->grab().toImage();
-    const QRect area = delegate->CaptionArea(first);
-    EXPECT_TRUE(InkIn(image, QRect(area.left(), area.top() + twoLines, area.width(), twoLines)));
-    EXPECT_EQ(image.pixelColor(area.center().x(), area.top()), QColor(0, 0, 0xC0));
+    EXPECT_TRUE(InkIn(image, moreLines));
+    EXPECT_TRUE(ColourIn(image, QRect(first.left(), below, first.width(), Gap + 1), highlight));
+    EXPECT_FALSE(ColourIn(image, QRect(first.left(), first.top(), first.width(), below - first.top()), highlight));
     view.item(0)->setSelected(false);
     image = view.viewport()->grab().toImage();
-    EXPECT_FALSE(InkIn(image, QRect(area.left(), area.top() + twoLines, area.width(), twoLines)));
+    EXPECT_FALSE(InkIn(image, moreLines));
+    EXPECT_FALSE(ColourIn(image, first, highlight));
 }
 
 } // namespace
