@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QResizeEvent>
 #include <QShortcut>
+#include <QToolTip>
 #include <QWindow>
 
 #include <algorithm>
@@ -109,6 +110,7 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent) {
     SetUpKeyboard();
     FormCreate();
     FollowCurrentPlace();
+    ShowWhatDirectButtonsDo();
 }
 
 TMainForm::~TMainForm() {
@@ -286,6 +288,17 @@ void TMainForm::ConnectHandlers() {
     connect(new QShortcut(QKeySequence::Find, this), &QShortcut::activated, this, &TMainForm::FindShortcutActivated);
 }
 
+void TMainForm::ShowWhatDirectButtonsDo() {
+    // Four buttons of the column open a marketplace in the browser where their neighbours choose a list. They say so
+    // while the pointer is over them or the keyboard has brought the focus to them: in their tool tip (which is also
+    // what screen readers read as their description) and in the info bar.
+    for (TBGRAButton* button : {FlashStuff6, FlashStuff10, FlashStuff9, GFXButton17}) {
+        connect(button, &TBGRAButton::mouseEntered, this, [this, button] { InfoBar->setText(button->toolTip()); });
+        connect(button, &TBGRAButton::mouseLeft, this, &TMainForm::ShowDefaultInfo);
+        button->installEventFilter(this);
+    }
+}
+
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
     // The search box reports the pointer like the buttons do.
     if (watched == SearchBox) {
@@ -293,6 +306,12 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
             SearchBoxMouseEnter();
         else if (event->type() == QEvent::Leave)
             GraphicsMenuMouseLeave();
+    } else if (auto* button = qobject_cast<QWidget*>(watched); button && event->type() == QEvent::FocusIn) {
+        InfoBar->setText(button->toolTip());
+        QToolTip::showText(button->mapToGlobal(QPoint(0, button->height())), button->toolTip(), button);
+    } else if (button && event->type() == QEvent::FocusOut) {
+        ShowDefaultInfo();
+        QToolTip::hideText();
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -122,6 +122,7 @@ private:
     void ConnectHandlers();
     void SetUpKeyboard();
     void FollowCurrentPlace();
+    void ShowWhatDirectButtonsDo();
     void ShowCurrentPlace(TBGRAButton* chosen);
     void LayoutControls();
 

@@ -168,6 +168,11 @@ TEST_F(LayoutTest, HintsStandExactlyWhereDesigned) {
         {"InfoBtn6", "Clean the search field..."},
         {"InfoBtn", "Show a little info about this app..."},
         {"CloseBtn", "Close the application..."},
+        // The buttons of the column that open a marketplace instead of choosing a list.
+        {"FlashStuff6", "Opens ActiveDen in the web browser"},
+        {"FlashStuff10", "Opens AudioJungle in the web browser"},
+        {"FlashStuff9", "Opens 3DOcean in the web browser"},
+        {"GFXButton17", "Opens PhotoDune in the web browser"},
     };
     int withHint = 0;
     for (const QWidget* control : form->findChildren<QWidget*>())

@@ -309,10 +309,38 @@ TEST_F(MainFormTest, HoverTextsFollowThePointerAndLeaveTheDefaultText) {
         QApplication::sendEvent(control, &leave);
         EXPECT_EQ(form->InfoBar->text(), DefaultInfo);
     }
-    // Buttons of the column change nothing in the info bar.
+    // Buttons of the column that choose a list change nothing in the info bar.
     QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
     QApplication::sendEvent(form->GFXButton9, &enter);
     EXPECT_EQ(form->InfoBar->text(), DefaultInfo);
+}
+
+// The buttons of the column that open a marketplace in the browser say so in the info bar, with their tool tip's
+// text, while the pointer is over them and while they have the focus.
+TEST_F(MainFormTest, DirectLinksSayWhatTheyDoOnHoverAndFocus) {
+    const std::pair<const char*, const char*> rows[] = {{"FlashBtn", "FlashStuff6"},
+                                                        {"FlashBtn", "FlashStuff10"},
+                                                        {"FlashBtn", "FlashStuff9"},
+                                                        {"GraphicsMenu", "GFXButton17"}};
+    for (const auto& [section, name] : rows) {
+        SCOPED_TRACE(name);
+        Click(section);
+        auto* button = Control<TBGRAButton>(name);
+        ASSERT_TRUE(button->toolTip().startsWith("Opens ")) << button->toolTip().toStdString();
+        QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), button->mapToGlobal(QPointF(2, 2)));
+        QApplication::sendEvent(button, &enter);
+        EXPECT_EQ(form->InfoBar->text(), button->toolTip());
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(button, &leave);
+        EXPECT_EQ(form->InfoBar->text(), DefaultInfo);
+
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        button->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(form->InfoBar->text(), button->toolTip());
+        form->ItemsView->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(form->InfoBar->text(), DefaultInfo);
+    }
 }
 
 TEST_F(MainFormTest, SearchRunsOnTheSectionsMarketplaceWithTheTextEncoded) {
