@@ -13,7 +13,6 @@ run_packages=(
 test_packages=(
     qt6-svg-dev libqt6svg6
     libgtest-dev libgmock-dev libbenchmark-dev
-    libpugixml-dev libtinyxml2-dev libxml2-dev libexpat1-dev
     clang libclang-rt-14-dev
     xvfb xauth xdotool openbox x11-utils weston
     qt6-gtk-platformtheme qt6ct adwaita-qt6

@@ -1,20 +1,32 @@
-// Load throughput of the catalog reader beside pugixml, tinyxml2, libxml2 and expat (building a tree of owned
-// strings), each building its tree from the same bytes of a generated catalog of 60 KB, 1 MB and 16 MB, the catalog
-// reader also through a stream that is not memory-backed; then the memory each loaded tree holds for the 16 MB
-// catalog, and the most memory the catalog reader takes while it reads through such a stream. Ends with a summary
-// of ratios to pugixml. The NumericReferences benchmarks show that runs of "&#" cost time in proportion to their
-// length: their bytes per second stay the same as the run doubles.
+// Load throughput of the catalog reader beside pugixml, tinyxml2, libxml2 and expat, those of them found when it
+// was built (building a tree of owned strings), each building its tree from the same bytes of a generated catalog
+// of 60 KB, 1 MB and 16 MB, the catalog reader also through a stream that is not memory-backed; then the memory
+// each loaded tree holds for the 16 MB catalog, and the most memory the catalog reader takes while it reads through
+// such a stream. Ends with a summary of ratios to pugixml. The NumericReferences benchmarks show that runs of "&#"
+// cost time in proportion to their length: their bytes per second stay the same as the run doubles.
 //   bench_reader --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true
 // (the summary takes each benchmark's best repetition; interleaving spreads them over the whole run)
 #include "CatalogXML.h"
+#include "marketplaces.h"
 #include "memory_stream.h"
 
 #include <benchmark/benchmark.h>
-#include <expat.h>
-#include <libxml/parser.h>
 #include <malloc.h>
+
+// Each comparison library is optional: the build defines TROVELLA_WITH_<NAME> for those it found, and
+// TROVELLA_LEFT_OUT names the others.
+#ifdef TROVELLA_WITH_EXPAT
+#include <expat.h>
+#endif
+#ifdef TROVELLA_WITH_LIBXML2
+#include <libxml/parser.h>
+#endif
+#ifdef TROVELLA_WITH_PUGIXML
 #include <pugixml.hpp>
+#endif
+#ifdef TROVELLA_WITH_TINYXML2
 #include <tinyxml2.h>
+#endif
 
 #include <algorithm>
 #include <cstdio>
@@ -70,10 +82,6 @@ namespace {
 // Catalog-shaped documents: the built-in catalogs' line layout (CRLF, lists indented by two blanks, one entry per
 // line indented by four, `ItemN` with one URL attribute in double quotes, a few "&amp;" titles, a few blanks after
 // end tags), grown to the size asked for. Every name is a well-formed XML name so that every parser accepts it.
-
-const char* const kMarketplaces[] = {"https://graphicriver.net", "https://videohive.net", "https://codecanyon.net",
-                                     "https://themeforest.net",  "https://activeden.net", "https://audiojungle.net",
-                                     "https://3docean.net",      "https://photodune.net"};
 
 const char* const kLists[] = {"Graphics",  "PrintTemplates", "WebElements",  "Add-ons",       "Vectors", "Icons",
                               "Fonts",     "Logos",          "StockFootage", "PHPScripts",    "Plugins", "JavaScript",
@@ -144,7 +152,7 @@ std::string MakeCatalog(std::size_t size) {
         std::string name = kLists[list % kListCount];
         if (list >= kListCount)
             name += std::to_string(list / kListCount);
-        const std::string marketplace = kMarketplaces[list % 8];
+        const std::string marketplace(Marketplaces[list % std::size(Marketplaces)].Address);
         text += "  <" + name + ">\r\n";
         const std::size_t entries = 2 + (list * 7) % 27;
         for (std::size_t i = 0; i < entries; ++i) {
@@ -188,21 +196,28 @@ TTree LoadCatalogXMLStream(const std::string& text) {
     return document->Root()->Items()->Count() > 0 ? document : nullptr;
 }
 
+#ifdef TROVELLA_WITH_PUGIXML
 TTree LoadPugixml(const std::string& text) {
     auto document = std::make_shared<pugi::xml_document>();
     return document->load_buffer(text.data(), text.size()) ? document : nullptr;
 }
+#endif
 
+#ifdef TROVELLA_WITH_TINYXML2
 TTree LoadTinyxml2(const std::string& text) {
     auto document = std::make_shared<tinyxml2::XMLDocument>();
     return document->Parse(text.data(), text.size()) == tinyxml2::XML_SUCCESS ? document : nullptr;
 }
+#endif
 
+#ifdef TROVELLA_WITH_LIBXML2
 TTree LoadLibxml2(const std::string& text) {
     xmlDocPtr document = xmlReadMemory(text.data(), static_cast<int>(text.size()), nullptr, nullptr, XML_PARSE_NONET);
     return document ? TTree(document, xmlFreeDoc) : nullptr;
 }
+#endif
 
+#ifdef TROVELLA_WITH_EXPAT
 // expat only reports events; this is the tree a program would keep from them.
 struct TExpatNode {
     std::string name;
@@ -250,15 +265,28 @@ TTree LoadExpat(const std::string& text) {
     XML_ParserFree(parser);
     return ok ? TTree(std::move(tree.root)) : nullptr;
 }
+#endif
 
 struct TParser {
     const char* name;
     TTree (*load)(const std::string&);
 };
 
-const TParser kParsers[] = {{"CatalogXML", LoadCatalogXML}, {"CatalogXML-stream", LoadCatalogXMLStream},
-                            {"pugixml", LoadPugixml},       {"tinyxml2", LoadTinyxml2},
-                            {"libxml2", LoadLibxml2},       {"expat-tree", LoadExpat}};
+const TParser kParsers[] = {
+    {"CatalogXML", LoadCatalogXML}, {"CatalogXML-stream", LoadCatalogXMLStream},
+#ifdef TROVELLA_WITH_PUGIXML
+    {"pugixml", LoadPugixml},
+#endif
+#ifdef TROVELLA_WITH_TINYXML2
+    {"tinyxml2", LoadTinyxml2},
+#endif
+#ifdef TROVELLA_WITH_LIBXML2
+    {"libxml2", LoadLibxml2},
+#endif
+#ifdef TROVELLA_WITH_EXPAT
+    {"expat-tree", LoadExpat},
+#endif
+};
 
 const std::pair<const char*, std::size_t> kSizes[] = {{"60KB", 60u << 10}, {"1MB", 1u << 20}, {"16MB", 16u << 20}};
 
@@ -349,8 +377,8 @@ private:
 };
 
 void PrintTable(const TSummaryReporter& reporter, const char* family) {
-    std::printf("\n%s: MB/s (10^6 bytes per second of CPU time, best repetition), and the ratio to pugixml's default "
-                "parse\n",
+    std::printf("\n%s: MB/s (10^6 bytes per second of CPU time, best repetition), and, where pugixml is compared, "
+                "the ratio to its default parse\n",
                 family);
     std::printf("%-8s %10s", "document", "bytes");
     for (const TParser& parser : kParsers)
@@ -360,11 +388,14 @@ void PrintTable(const TSummaryReporter& reporter, const char* family) {
         const auto name = [&](const TParser& parser) {
             return std::string(parser.name) + "/" + family + "/" + sizeName;
         };
-        const double pugixml = reporter.Rate(name(kParsers[2]));
+        const double pugixml = reporter.Rate(std::string("pugixml/") + family + "/" + sizeName);
         std::printf("%-8s %10zu", sizeName, Catalog(size).size());
         for (const TParser& parser : kParsers) {
             const double rate = reporter.Rate(name(parser));
-            std::printf(" %9.1f (%5.2fx)", rate / 1e6, pugixml > 0 ? rate / pugixml : 0.0);
+            if (pugixml > 0)
+                std::printf(" %9.1f (%5.2fx)", rate / 1e6, rate / pugixml);
+            else
+                std::printf(" %18.1f", rate / 1e6);
         }
         std::printf("\n");
     }
@@ -403,6 +434,8 @@ int main(int argc, char** argv) {
                 (std::string("CatalogXML/NumericReferences/") + kind + "/" + std::to_string(repeats)).c_str(),
                 [kind, repeats](benchmark::State& state) { NumericReferences(state, kind, repeats); })
                 ->Unit(benchmark::kMillisecond);
+    if (*TROVELLA_LEFT_OUT)
+        std::printf("Not found when this was built, so not compared: %s\n", TROVELLA_LEFT_OUT);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
