@@ -102,6 +102,9 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent) {
     move(m_designed.topLeft());
     m_anchors.Capture(this);
     ApplyPictures(this);
+    // The program's own icon, the one its menu entry shows, at each side the desktop may ask for; the about box and
+    // the message boxes over the window take it from here.
+    setWindowIcon(Picture(u"program_icon"));
     CreateImageLists();
     ApplyFonts();
     ItemsView->SetLargeImages(Stars.get());

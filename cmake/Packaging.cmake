@@ -9,17 +9,6 @@ set(TROVELLA_PROGRAM_SVG ${PROJECT_SOURCE_DIR}/resources/pictures/svg/program_ic
 set(packaging_dir ${PROJECT_SOURCE_DIR}/packaging)
 set(packaging_build_dir ${PROJECT_BINARY_DIR}/packaging)
 
-# The program icon as the picture maker drew it, resources/pictures/program_icon/<side>.png. Icon themes and
-# Windows' .ico take the sides up to 256; macOS's .icns takes every side it has a chunk type for.
-file(GLOB TROVELLA_ICON_PNGS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/resources/pictures/program_icon/*.png)
-set(TROVELLA_THEME_ICON_PNGS)
-foreach(png IN LISTS TROVELLA_ICON_PNGS)
-    get_filename_component(side ${png} NAME_WE)
-    if(side LESS_EQUAL 256)
-        list(APPEND TROVELLA_THEME_ICON_PNGS ${png})
-    endif()
-endforeach()
-
 # The program itself. A macOS bundle goes to the top of the install tree, everything else to bin.
 install(TARGETS trovella
     RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}

@@ -37,7 +37,7 @@ TEST(Pictures, HoldEachShownSizeAndTwiceIt) {
     QList<QSize> star = Picture(u"star").availableSizes();
     std::sort(star.begin(), star.end(), [](QSize a, QSize b) { return a.width() < b.width(); });
     EXPECT_EQ(star, QList<QSize>({QSize(24, 24), QSize(32, 32), QSize(48, 48), QSize(64, 64)}));
-    EXPECT_EQ(Picture(u"window_icon").availableSizes().size(), 2);
+
     EXPECT_TRUE(Picture(u"nonesuch").isNull());
     EXPECT_TRUE(Picture(u"").isNull());
 }
@@ -92,6 +92,26 @@ TEST(Pictures, WindowsShowTheirPicturesAtTheirDefinitionsIconSizes) {
             }
         }
         EXPECT_GT(named, 0) << window->objectName().toStdString();
+    }
+}
+
+// The windows bear the program's icon, the one its menu entry and the icon themes show, drawn at every side of the
+// themes' up to 128; the about box has it from the main window.
+TEST(Pictures, WindowsBearTheProgramIconAsDrawnForTheThemes) {
+    TMainForm form;
+    TInfoBox box(&form);
+    const QIcon icon = form.windowIcon();
+    QList<int> sides;
+    for (const QSize size : icon.availableSizes())
+        sides << size.width();
+    std::sort(sides.begin(), sides.end());
+    EXPECT_EQ(sides, QList<int>({16, 22, 24, 32, 48, 64, 128}));
+    for (const int side : sides) {
+        SCOPED_TRACE(side);
+        const QImage drawn(QStringLiteral(SOURCE_DIR "/resources/pictures/program_icon/%1.png").arg(side));
+        ASSERT_FALSE(drawn.isNull());
+        EXPECT_EQ(Premultiplied(icon.pixmap(QSize(side, side), 1.0).toImage()), Premultiplied(drawn));
+        EXPECT_EQ(Premultiplied(box.windowIcon().pixmap(QSize(side, side), 1.0).toImage()), Premultiplied(drawn));
     }
 }
 
