@@ -46,8 +46,9 @@ if(UNIX AND NOT APPLE)
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/trovella)
 endif()
 
-# Windows: the icon and the version block in the executable's resources. Qt takes the icon named IDI_ICON1 as
-# the default window icon.
+# Windows: the icon, the version block and the manifest in the executable's resources. Qt takes the icon named
+# IDI_ICON1 as the default window icon. The icon is packed in this folder, the program built in app/: a target of
+# this folder makes it before the resources are compiled.
 if(WIN32)
     set(TROVELLA_ICO ${packaging_build_dir}/trovella.ico)
     add_custom_command(
@@ -56,9 +57,14 @@ if(WIN32)
         DEPENDS trovella_picture_packer ${TROVELLA_THEME_ICON_PNGS}
         COMMENT "Packing the program icon for Windows"
         VERBATIM)
+    add_custom_target(trovella_windows_icon DEPENDS ${TROVELLA_ICO})
+    add_dependencies(trovella trovella_windows_icon)
+    set(TROVELLA_MANIFEST ${packaging_build_dir}/trovella.manifest)
+    configure_file(${packaging_dir}/trovella.manifest.in ${TROVELLA_MANIFEST} @ONLY)
     configure_file(${packaging_dir}/trovella.rc.in ${packaging_build_dir}/trovella.rc @ONLY)
-    set_source_files_properties(${packaging_build_dir}/trovella.rc PROPERTIES OBJECT_DEPENDS ${TROVELLA_ICO})
-    target_sources(trovella PRIVATE ${packaging_build_dir}/trovella.rc ${TROVELLA_ICO})
+    set_source_files_properties(${packaging_build_dir}/trovella.rc TARGET_DIRECTORY trovella
+        PROPERTIES OBJECT_DEPENDS ${TROVELLA_ICO})
+    target_sources(trovella PRIVATE ${packaging_build_dir}/trovella.rc)
 endif()
 
 # macOS: the bundle's Info.plist entries and its icon.
