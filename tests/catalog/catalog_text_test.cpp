@@ -322,7 +322,7 @@ TEST(CatalogSettings, WebAddressesAreSchemeAndHostOnly) {
         EXPECT_TRUE(std::regex_match(url.begin(), url.end(), schemeAndHost)) << url;
         distinct.insert(url);
     }
-    EXPECT_EQ(distinct.size(), 8u);
+    EXPECT_EQ(distinct.size(), std::size(Marketplaces));
     for (std::string_view url : {Settings::BlogServiceURL, Settings::MakerURL})
         EXPECT_TRUE(std::regex_match(url.begin(), url.end(), schemeAndHost)) << url;
 
