@@ -32,6 +32,26 @@ const QChar Ellipsis(0x2026);
 
 } // namespace
 
+namespace {
+
+// The length of the longest start of `text`, followed by `tail`, that fits in `width`, and at least `least`: found by
+// halving, since measuring a start one character longer at a time cost most of a list's first showing.
+qsizetype LongestFit(const QString& text, const QString& tail, const QFontMetrics& metrics, int width,
+                     qsizetype least) {
+    qsizetype low = least;
+    qsizetype high = text.size();
+    while (low < high) {
+        const qsizetype middle = (low + high + 1) / 2;
+        if (metrics.horizontalAdvance(text.left(middle) + tail) <= width)
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    return low;
+}
+
+} // namespace
+
 QStringList TIconDelegate::CaptionLines(const QString& caption, const QFontMetrics& metrics, int width, bool whole) {
     QStringList lines;
     QString line;
@@ -45,9 +65,7 @@ QStringList TIconDelegate::CaptionLines(const QString& caption, const QFontMetri
             lines << line;
         // A word wider than the cell breaks inside itself, each piece as long as fits, at least one character.
         while (word.size() > 1 && metrics.horizontalAdvance(word) > width) {
-            qsizetype fits = 1;
-            while (fits + 1 < word.size() && metrics.horizontalAdvance(word.left(fits + 1)) <= width)
-                ++fits;
+            const qsizetype fits = LongestFit(word, QString(), metrics, width, 1);
             lines << word.left(fits);
             word.remove(0, fits);
         }
@@ -58,9 +76,8 @@ QStringList TIconDelegate::CaptionLines(const QString& caption, const QFontMetri
     if (whole || lines.size() <= 2)
         return lines;
     // Folded: two lines, the second holding the rest of the caption up to where an ellipsis still fits after it.
-    QString second = caption.mid(caption.indexOf(lines[1], lines[0].size()));
-    while (!second.isEmpty() && metrics.horizontalAdvance(second + Ellipsis) > width)
-        second.chop(1);
+    const QString rest = caption.mid(caption.indexOf(lines[1], lines[0].size()));
+    const QString second = rest.left(LongestFit(rest, QString(Ellipsis), metrics, width, 0));
     return {lines[0], second.trimmed() + Ellipsis};
 }
 
@@ -115,7 +132,7 @@ const TIconDelegate::TCaption& TIconDelegate::CaptionFor(const QString& caption,
     painter.setPen(ink);
     PaintLines(&painter, folded, QRect(0, 0, width, lineHeight), lineHeight);
     painter.end();
-    return *m_captions.insert(key, {CaptionLines(caption, metrics, width, true), picture});
+    return *m_captions.insert(key, {picture});
 }
 
 void TIconDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
@@ -144,8 +161,7 @@ QRect TIconDelegate::PaintWholeCaption(QPainter* painter, const QRect& cell, con
     const QRect area = CaptionArea(cell);
     const QFontMetrics metrics(font);
     const int lineHeight = metrics.lineSpacing();
-    const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
-    const QStringList& lines = CaptionFor(caption, area.width(), font, palette, ratio).Whole;
+    const QStringList lines = CaptionLines(caption, metrics, area.width(), true);
     int widest = 0;
     for (const QString& line : lines)
         widest = std::max(widest, metrics.horizontalAdvance(line));
@@ -172,8 +188,11 @@ TListView::TListView(QWidget* parent) : QListWidget(parent), m_delegate(new TIco
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    // The list paints its own ground, so the panel beneath it is not painted again at every repaint.
+    // The list paints its own ground, so the panel beneath it is not painted again at every repaint; the entries'
+    // area paints its ground itself, only where it paints entries.
     setAutoFillBackground(true);
+    viewport()->setAutoFillBackground(false);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     setViewportMargins(RingMargin, RingMargin, RingMargin, RingMargin);
 }
 
@@ -211,7 +230,17 @@ void TListView::resizeEvent(QResizeEvent* event) {
 }
 
 void TListView::paintEvent(QPaintEvent* event) {
-    QListWidget::paintEvent(event);
+    ++m_paintCount;
+    // Laying out an appended entry marks the whole area for painting, but the entries before it are painted
+    // already and did not change: painting each of them again after every entry cost most of a long fill.
+    const QRegion region = m_appendedCell.isNull() ? event->region() : event->region() & m_appendedCell;
+    {
+        QPainter ground(viewport());
+        for (const QRect& part : region)
+            ground.fillRect(part, palette().brush(QPalette::Base));
+    }
+    QPaintEvent entries(region);
+    QListWidget::paintEvent(&entries);
     QPainter painter(viewport());
     for (const QListWidgetItem* entry : selectedItems())
         m_delegate->PaintWholeCaption(&painter, visualItemRect(entry), entry->text(), font(), palette());
@@ -281,6 +310,21 @@ QListWidgetItem* TListView::AddItem(const QString& caption, int imageIndex) {
     entry->setData(ImageIndexRole, imageIndex);
     entry->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
     ApplyImage(entry);
+    return entry;
+}
+
+QListWidgetItem* TListView::AppendAndPaint(const QString& caption, int imageIndex) {
+    QListWidgetItem* entry = AddItem(caption, imageIndex);
+    if (!isVisible())
+        return entry;
+    const QSize area = viewport()->size();
+    doItemsLayout();
+    // The first entry of a fill paints the whole area anew, since the entries it replaces are gone, and so does an
+    // entry that makes a scroll bar come or go, which changes the area.
+    if (count() > 1 && viewport()->size() == area)
+        m_appendedCell = visualItemRect(entry);
+    viewport()->repaint(visualItemRect(entry));
+    m_appendedCell = QRect();
     return entry;
 }
 

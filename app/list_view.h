@@ -35,7 +35,6 @@ public:
 
 private:
     struct TCaption {
-        QStringList Whole;
         // The folded lines drawn on the list's ground: painting a cell copies them, where drawing the text
         // again cost most of a fill that repaints the list after each entry.
         QPixmap Folded;
@@ -75,6 +74,11 @@ public:
 
     // Appends an entry with its caption and picture number.
     QListWidgetItem* AddItem(const QString& caption, int imageIndex);
+    // Appends an entry, and when the list is on screen lays it out and paints it at once, before anything else
+    // happens. A list that is not on screen yet is laid out once, when it shows.
+    QListWidgetItem* AppendAndPaint(const QString& caption, int imageIndex);
+    // How many times the entries' area has been painted.
+    int PaintCount() const { return m_paintCount; }
     static int ImageIndex(const QListWidgetItem* item);
 
     TIconDelegate* IconDelegate() const { return m_delegate; }
@@ -110,4 +114,7 @@ private:
     TIconDelegate* m_delegate = nullptr;
     bool m_menuFromKeyboard = false;
     quint64 m_filling = 0;
+    int m_paintCount = 0;
+    // While an entry is appended to a list on screen: its cell, the only part of the entries' area that changed.
+    QRect m_appendedCell;
 };

@@ -78,15 +78,9 @@ void FillList(TListView* view, TCatalogXMLElem* element, bool numberedPictures) 
     const int count = element->Items()->Count();
     for (int i = 0; i < count; ++i) {
         const std::string& caption = element->Items()->Item(i)->Value();
-        view->AddItem(QString::fromLatin1(caption.data(), static_cast<qsizetype>(caption.size())),
-                      numberedPictures ? i : 0);
-        // Each entry is laid out and painted before the next is added, so a long list visibly grows. A list that
-        // is not on screen yet (the first one, filled before the window shows) is laid out once, when it shows.
-        if (view->isVisible()) {
-            view->doItemsLayout();
-            view->repaint();
-            view->update();
-        }
+        // Each entry is laid out and painted before the next is added, so a long list visibly grows.
+        view->AppendAndPaint(QString::fromLatin1(caption.data(), static_cast<qsizetype>(caption.size())),
+                             numberedPictures ? i : 0);
     }
 }
 

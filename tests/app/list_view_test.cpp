@@ -2,6 +2,8 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPixmap>
+#include <QScreen>
+#include <QScrollBar>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -107,6 +109,20 @@ QRect ColourBounds(const QImage& image, const QRect& area, const QColor& colour)
     return bounds;
 }
 
+// A list of the entry list's size, font and colours, showing the one picture of `pictures`.
+void Dress(TListView& view, TBGRAImageList& pictures, const QColor& highlight) {
+    view.setFont(TahomaFont(13, true));
+    QPalette palette = view.palette();
+    palette.setColor(QPalette::Base, QColor(0x64, 0x64, 0x64));
+    palette.setColor(QPalette::Window, QColor(0x64, 0x64, 0x64));
+    palette.setColor(QPalette::Text, Qt::white);
+    palette.setColor(QPalette::Highlight, highlight);
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    view.setPalette(palette);
+    view.SetLargeImages(&pictures);
+    view.resize(525, 271);
+}
+
 // Painted in a real list, and measured from the pixels alone: each picture sits centred at the top of its cell,
 // the caption below it, clear of the cell's sides (so that neighbours' captions never touch) and folded to two
 // lines while not selected; once selected, it shows whole on a highlight, reaching below the cell.
@@ -119,16 +135,7 @@ TEST(ListView, CaptionsStayInTheirCellsAndShowWholeWhenSelected) {
     pictures.Add(square);
 
     TListView view;
-    view.setFont(TahomaFont(13, true));
-    QPalette palette = view.palette();
-    palette.setColor(QPalette::Base, QColor(0x64, 0x64, 0x64));
-    palette.setColor(QPalette::Window, QColor(0x64, 0x64, 0x64));
-    palette.setColor(QPalette::Text, Qt::white);
-    palette.setColor(QPalette::Highlight, highlight);
-    palette.setColor(QPalette::HighlightedText, Qt::white);
-    view.setPalette(palette);
-    view.SetLargeImages(&pictures);
-    view.resize(525, 271);
+    Dress(view, pictures, highlight);
     const QStringList captions{QStringLiteral("Membership or Authentication Tools"), QStringLiteral("Entertainment"),
                                QStringLiteral("Miscellaneous"), QStringLiteral("ExpressionEngine"),
                                QStringLiteral("Communication Tools")};
@@ -175,6 +182,43 @@ TEST(ListView, CaptionsStayInTheirCellsAndShowWholeWhenSelected) {
     image = view.viewport()->grab().toImage();
     EXPECT_FALSE(InkIn(image, moreLines));
     EXPECT_FALSE(ColourIn(image, first, highlight));
+}
+
+// A list on screen grows entry by entry: each appended entry is painted at once, with one paint, before the next
+// comes; the entries before it are not painted again, and what the window holds after the last one is the whole list
+// as a full painting shows it, scroll bar come and all.
+TEST(ListView, PaintsEachAppendedEntryAtOnceAndOnce) {
+    TBGRAImageList pictures(QStringLiteral("square"), QSize(32, 32));
+    QPixmap square(32, 32);
+    square.fill(QColor(0xE0, 0xB0, 0x30));
+    pictures.Add(square);
+    TListView view;
+    Dress(view, pictures, QColor(0, 0, 0xC0));
+    view.AddItem(QStringLiteral("An entry of the list before"), 0);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    view.clearFocus();
+    QCoreApplication::processEvents();
+
+    // Long enough for the scroll bar to come, then short enough for it to go.
+    for (const int entries : {22, 3}) {
+        SCOPED_TRACE(entries);
+        view.clear();
+        for (int i = 0; i < entries; ++i) {
+            const int painted = view.PaintCount();
+            view.AppendAndPaint(QStringLiteral("Entry number %1").arg(i + 1), 0);
+            EXPECT_EQ(view.PaintCount(), painted + 1) << "entry " << i + 1;
+        }
+        const QRect area(view.viewport()->mapTo(&view, QPoint(0, 0)), view.viewport()->size());
+        const QImage held = view.screen()
+                                ->grabWindow(view.winId(), area.x(), area.y(), area.width(), area.height())
+                                .toImage()
+                                .convertToFormat(QImage::Format_RGB32);
+        const QImage whole = view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(held, whole);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(view.verticalScrollBar()->isVisible(), entries == 22);
+    }
 }
 
 } // namespace
