@@ -3,6 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh run
-cmake -S . -B build/run -G Ninja -DCMAKE_BUILD_TYPE=Release -DTROVELLA_BUILD_TESTS=OFF
-cmake --build build/run --target trovella
+# CMakePresets.json's "run" build, in build/run.
+cmake --preset run
+cmake --build --preset run
 exec build/run/app/trovella
