@@ -633,31 +633,26 @@ void TMainForm::InfoBtn4Click() {
         box.exec();
         return;
     }
-    // The marketplace each section page searches.
-    const std::pair<const QWidget*, std::string_view> searchedMarketplace[] = {
-        {FMVTab, Settings::VideoHiveURL},         {CodeTab, Settings::CodeCanyonURL},
-        {TemplatesTab, Settings::ThemeForestURL}, {FlashTab, Settings::ActiveDenURL},
-        {GFXTab, Settings::GraphicRiverURL},
-    };
-    for (const auto& [page, marketplace] : searchedMarketplace) {
-        if (TheTabs->currentWidget() != page)
-            continue;
-        const std::string address = SearchAddress(marketplace, SearchBox->text().toStdString());
-        // The box holds far more than an address can carry once the text is encoded, up to nine bytes a letter: a
-        // search the desktop cannot take is refused before anything leaves.
-        if (address.size() > LongestURL()) {
-            QMessageBox box(QMessageBox::Warning, QString::fromLatin1(ApplicationTitle),
-                            QStringLiteral("This search is too long to hand to the web browser."), QMessageBox::Ok,
-                            this);
-            box.setInformativeText(QStringLiteral("Its address would have %1 characters, and the desktop takes at "
-                                                  "most %2. Shorten the search text and search again.")
-                                       .arg(address.size())
-                                       .arg(LongestURL()));
-            box.exec();
-            return;
-        }
-        OpenAddress(this, address);
+    // The marketplace whose section page is shown.
+    const QByteArray page = TheTabs->currentWidget()->objectName().toLatin1();
+    const TMarketplace* market =
+        MarketplaceWith(&TMarketplace::Page, std::string_view(page.constData(), static_cast<std::size_t>(page.size())));
+    if (!market)
+        return;
+    const std::string address = SearchAddress(market->Address, SearchBox->text().toStdString());
+    // The box holds far more than an address can carry once the text is encoded, up to nine bytes a letter: a
+    // search the desktop cannot take is refused before anything leaves.
+    if (address.size() > LongestURL()) {
+        QMessageBox box(QMessageBox::Warning, QString::fromLatin1(ApplicationTitle),
+                        QStringLiteral("This search is too long to hand to the web browser."), QMessageBox::Ok, this);
+        box.setInformativeText(QStringLiteral("Its address would have %1 characters, and the desktop takes at most "
+                                              "%2. Shorten the search text and search again.")
+                                   .arg(address.size())
+                                   .arg(LongestURL()));
+        box.exec();
+        return;
     }
+    OpenAddress(this, address);
 }
 
 void TMainForm::InfoBtn6Click() {
