@@ -12,17 +12,12 @@
 
 namespace {
 
-// The tree (or the partial tree) and the failure message, if any.
-std::string Outcome(TCatalogXML& document, std::istream& stream) {
-    std::string failure;
-    try {
-        document.Load(stream);
-    } catch (const ECatalogXMLError& error) {
-        failure = error.Message();
-        if (failure.empty())
-            std::abort();
-    }
-    return failure + " | " + Dump(document);
+// What Load made of the stream; a failure always says what failed.
+TLoadOutcome Outcome(TCatalogXML& document, std::istream& stream) {
+    TLoadOutcome outcome = LoadOutcome(document, stream);
+    if (outcome.Failure && outcome.Failure->empty())
+        std::abort();
+    return outcome;
 }
 
 } // namespace
@@ -32,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     TCatalogXML document;
     TMemoryStream memory(bytes);
-    const std::string fromMemory = Outcome(document, memory);
+    const TLoadOutcome fromMemory = Outcome(document, memory);
 
     // Through the block adapter: a stream read in blocks, and a pipe that hands out a few bytes at a time.
     std::istringstream string(bytes);

@@ -15,16 +15,11 @@
 
 namespace {
 
-// The failure message (empty when it loaded) and the tree that Load left.
-std::string Outcome(TCatalogXML& document, std::istream& stream) {
-    std::string failure;
-    try {
-        document.Load(stream);
-    } catch (const ECatalogXMLError& error) {
-        failure = error.Message();
-        EXPECT_FALSE(failure.empty());
-    }
-    return failure + " | " + Dump(document);
+// What Load made of the stream; a failure always says what failed.
+TLoadOutcome Outcome(TCatalogXML& document, std::istream& stream) {
+    TLoadOutcome outcome = LoadOutcome(document, stream);
+    EXPECT_FALSE(outcome.Failure && outcome.Failure->empty());
+    return outcome;
 }
 
 TEST(CatalogXMLCorpus, EverySeedLoadsOrFailsTheSameWhateverTheStream) {
@@ -38,8 +33,8 @@ TEST(CatalogXMLCorpus, EverySeedLoadsOrFailsTheSameWhateverTheStream) {
 
         TCatalogXML document;
         TMemoryStream memory(bytes);
-        const std::string outcome = Outcome(document, memory);
-        loaded += outcome.starts_with(" | ");
+        const TLoadOutcome outcome = Outcome(document, memory);
+        loaded += !outcome.Failure;
 
         TCatalogXML other;
         std::istringstream string(bytes);

@@ -96,3 +96,18 @@ std::string Dump(const TCatalogXML& document) {
         out += Dump(*document.Prolog()->Item(i)) + " ";
     return out + Dump(*document.Root());
 }
+
+TLoadOutcome LoadOutcome(TCatalogXML& document, std::istream& stream) {
+    TLoadOutcome outcome;
+    try {
+        document.Load(stream);
+    } catch (const ECatalogXMLError& error) {
+        outcome.Failure = error.Message();
+    }
+    outcome.Tree = Dump(document);
+    return outcome;
+}
+
+std::ostream& operator<<(std::ostream& out, const TLoadOutcome& outcome) {
+    return out << (outcome.Failure ? "failed: " + *outcome.Failure : std::string("loaded")) << " | " << outcome.Tree;
+}
