@@ -13,6 +13,10 @@ debs=("$scratch"/out/*.deb)
 [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one .deb, found: ${debs[*]}"
 deb=${debs[0]}
 
+# A download of at most 2 MB: the thumbnails, nearly all of it, go in as 8-bit palette PNG.
+size=$(stat -c %s "$deb")
+[ "$size" -le 2000000 ] || fail "the package takes $size bytes, more than 2 MB"
+
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = trovella ] || fail "Package is '$(field Package)'"
 [ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)', not $version"

@@ -1,10 +1,17 @@
-// The build's packing of the windows' pictures: each PNG file becomes premultiplied RGBA bytes, row after row.
+// The build's packing of the pictures: each window picture becomes premultiplied RGBA bytes, row after row; each
+// thumbnail an 8-bit palette PNG file.
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
+#include <QLinearGradient>
+#include <QPainter>
 #include <QProcess>
+#include <QRadialGradient>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -61,12 +68,90 @@ TEST(Packer, WritesNothingWhenAnyPictureCannotBeRead) {
     bad.close();
     const QString first = dir.filePath(QStringLiteral("first.rgba"));
     const QString second = dir.filePath(QStringLiteral("second.rgba"));
-    for (const QString& input : {bad.fileName(), dir.filePath(QStringLiteral("missing.png"))}) {
-        EXPECT_NE(Packer({QStringLiteral("pixels"), good, first, input, second}), 0);
-        EXPECT_FALSE(QFile::exists(first));
-        EXPECT_FALSE(QFile::exists(second));
+    for (const QString& mode : {QStringLiteral("pixels"), QStringLiteral("palette")}) {
+        SCOPED_TRACE(mode.toStdString());
+        for (const QString& input : {bad.fileName(), dir.filePath(QStringLiteral("missing.png"))}) {
+            EXPECT_NE(Packer({mode, good, first, input, second}), 0);
+            EXPECT_FALSE(QFile::exists(first));
+            EXPECT_FALSE(QFile::exists(second));
+        }
+        EXPECT_NE(Packer({mode, good}), 0) << "a picture without a file to write";
     }
-    EXPECT_NE(Packer({QStringLiteral("pixels"), good}), 0) << "a picture without a file to write";
+}
+
+// Packs the picture into a palette, and reads back what the program reads.
+QImage InPalette(const QImage& picture, QTemporaryDir& dir, const QString& name) {
+    const QString png = dir.filePath(name + QStringLiteral(".png"));
+    const QString out = dir.filePath(QStringLiteral("packed/") + name + QStringLiteral(".png"));
+    if (!picture.save(png, "PNG") || Packer({QStringLiteral("palette"), png, out}) != 0)
+        return {};
+    QImageReader reader(out, "png");
+    return reader.read();
+}
+
+int Difference(QRgb a, QRgb b) {
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b)),
+                     std::abs(qAlpha(a) - qAlpha(b))});
+}
+
+// A picture of few colours keeps them exactly, partly transparent ones included.
+TEST(Packer, KeepsAPictureOfFewColoursExactly) {
+    QImage picture(3, 2, QImage::Format_ARGB32);
+    const QRgb colours[] = {qRgba(10, 20, 30, 255), qRgba(255, 0, 0, 128),   qRgba(0, 255, 255, 64),
+                            qRgba(0, 0, 0, 0),      qRgba(200, 200, 0, 255), qRgba(10, 20, 30, 255)};
+    for (int i = 0; i < 6; ++i)
+        picture.setPixel(i % 3, i / 3, colours[i]);
+    QTemporaryDir dir;
+    const QImage packed = InPalette(picture, dir, QStringLiteral("few"));
+    ASSERT_EQ(packed.format(), QImage::Format_Indexed8);
+    ASSERT_EQ(packed.size(), picture.size());
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(packed.pixel(i % 3, i / 3), colours[i]) << "pixel " << i;
+}
+
+// A picture of smooth gradients, as a thumbnail's ground, with rounded corners whose edge is partly transparent:
+// each pixel becomes the nearest of at most 256 colours, a few steps off at most; what is clear stays clear and what
+// is opaque stays opaque; packing it again gives the same bytes.
+TEST(Packer, PutsAPictureOfManyColoursInTheNearestOf256) {
+    constexpr int Side = 160;
+    QImage picture(Side, Side, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    {
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QLinearGradient ground(0, 0, Side, Side);
+        ground.setColorAt(0, QColor(0x9C, 0xE8, 0xC8));
+        ground.setColorAt(1, QColor(0x2E, 0x8B, 0x57));
+        painter.setBrush(ground);
+        painter.setPen(Qt::NoPen);
+        painter.drawRoundedRect(QRectF(0, 0, Side, Side), 12, 12);
+        QRadialGradient glow(QPointF(100, 60), 50);
+        glow.setColorAt(0, QColor(0xFF, 0xF0, 0xA0));
+        glow.setColorAt(1, QColor(0xFF, 0xF0, 0xA0, 0));
+        painter.setBrush(glow);
+        painter.drawEllipse(QPointF(100, 60), 50, 50);
+    }
+    picture = picture.convertToFormat(QImage::Format_ARGB32);
+    QTemporaryDir dir;
+    const QImage packed = InPalette(picture, dir, QStringLiteral("many"));
+    ASSERT_EQ(packed.format(), QImage::Format_Indexed8);
+    ASSERT_EQ(packed.size(), picture.size());
+    EXPECT_LE(packed.colorCount(), 256);
+    int worst = 0;
+    for (int y = 0; y < Side; ++y) {
+        for (int x = 0; x < Side; ++x) {
+            const QRgb drawn = picture.pixel(x, y);
+            const QRgb shown = packed.pixel(x, y);
+            if (qAlpha(drawn) == 0 || qAlpha(drawn) == 255) {
+                ASSERT_EQ(qAlpha(shown), qAlpha(drawn)) << x << "," << y;
+            }
+            if (qAlpha(drawn) == 255)
+                worst = std::max(worst, Difference(drawn, shown));
+        }
+    }
+    EXPECT_LE(worst, 6);
+    EXPECT_EQ(Read(dir.filePath(QStringLiteral("packed/many.png"))),
+              (InPalette(picture, dir, QStringLiteral("many")), Read(dir.filePath(QStringLiteral("packed/many.png")))));
 }
 
 } // namespace

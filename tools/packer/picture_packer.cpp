@@ -1,6 +1,8 @@
 // Trovella's picture packer: turns the PNG files in resources/ into what the program and its packages carry.
 //   trovella_picture_packer pixels PNG OUT [PNG OUT]...   each picture as premultiplied RGBA bytes, row after row,
 //                                                        which the program shows without decoding anything
+//   trovella_picture_packer palette PNG OUT [PNG OUT]...  each picture as an 8-bit palette PNG file in 256 colours
+//                                                        of its own, a third of the bytes
 //   trovella_picture_packer ico OUT PNG...               a Windows icon holding the PNG images (sides up to 256)
 //   trovella_picture_packer icns OUT PNG...              a macOS icon holding those PNG images it has a chunk
 //                                                        type for (16, 32, 64, 128, 256, 512, 1024)
@@ -12,12 +14,15 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QSaveFile>
 #include <QString>
 
 #include <cstdio>
 #include <utility>
 #include <vector>
+
+#include "palette.h"
 
 namespace {
 
@@ -66,6 +71,30 @@ int Pixels(const QStringList& args) {
         QByteArray bytes;
         for (int y = 0; y < image.height(); ++y)
             bytes.append(reinterpret_cast<const char*>(image.constScanLine(y)), qsizetype(image.width()) * 4);
+        outputs.emplace_back(args[i + 1], bytes);
+    }
+    for (const auto& [path, bytes] : outputs)
+        if (!Write(path, bytes))
+            return 1;
+    return 0;
+}
+
+int Palette(const QStringList& args) {
+    if (args.isEmpty() || args.size() % 2 != 0)
+        return Fail(QStringLiteral("palette takes pairs of a PNG file and the file to write"));
+    std::vector<std::pair<QString, QByteArray>> outputs;
+    for (qsizetype i = 0; i < args.size(); i += 2) {
+        QImageReader reader(args[i], "png");
+        const QImage image = reader.read();
+        if (image.isNull())
+            return Fail(QStringLiteral("cannot read %1").arg(args[i]));
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "png");
+        writer.setQuality(0);
+        if (!writer.write(InPalette(image)))
+            return Fail(QStringLiteral("cannot write %1 in a palette").arg(args[i]));
         outputs.emplace_back(args[i + 1], bytes);
     }
     for (const auto& [path, bytes] : outputs)
@@ -158,8 +187,10 @@ int main(int argc, char* argv[]) {
     const QString mode = args.isEmpty() ? QString() : args.takeFirst();
     if (mode == QLatin1String("pixels"))
         return Pixels(args);
+    if (mode == QLatin1String("palette"))
+        return Palette(args);
     if ((mode == QLatin1String("ico") || mode == QLatin1String("icns")) && !args.isEmpty())
         return Icon(mode, args.takeFirst(), args);
-    return Fail(QStringLiteral("usage: trovella_picture_packer pixels PNG OUT [PNG OUT]... | ico OUT PNG... | "
-                               "icns OUT PNG..."));
+    return Fail(QStringLiteral("usage: trovella_picture_packer pixels PNG OUT [PNG OUT]... | palette PNG OUT "
+                               "[PNG OUT]... | ico OUT PNG... | icns OUT PNG..."));
 }
