@@ -1,7 +1,11 @@
 // Trovella: a numbered set of pictures of one size.
 #include "widgets/bgra_image_list.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QImage>
+#include <QImageReader>
 #include <QPainter>
 
 #include <cmath>
@@ -11,6 +15,26 @@ namespace {
 
 qreal ScreenRatio() {
     return qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+}
+
+// A picture file and, for a dense screen, its "@2x" twin where there is one, each read in the format its name
+// says: left to guess, the toolkit asks every image plugin whether it knows the bytes, which cost a quarter of
+// reading the first top list's thumbnails.
+QIcon ReadFile(const QString& fileName, qreal ratio) {
+    QIcon picture;
+    const auto add = [&picture](const QString& path) {
+        QImageReader reader(path, QFileInfo(path).suffix().toLatin1());
+        reader.setAutoDetectImageFormat(false);
+        const QImage image = reader.read();
+        if (!image.isNull())
+            picture.addPixmap(QPixmap::fromImage(image));
+    };
+    add(fileName);
+    const qsizetype dot = fileName.lastIndexOf(u'.');
+    const QString twin = fileName.left(dot) + QStringLiteral("@2x") + fileName.mid(dot);
+    if (ratio > 1 && dot > 0 && QFile::exists(twin))
+        add(twin);
+    return picture;
 }
 
 } // namespace
@@ -59,9 +83,9 @@ const TBGRAImageList::TEntry* TBGRAImageList::Fitted(int index) const {
         return nullptr;
     TEntry& entry = m_entries[static_cast<std::size_t>(index)];
     if (entry.AtScreen.isNull()) {
-        if (entry.Source.isNull() && !entry.FileName.isEmpty())
-            entry.Source = QIcon(entry.FileName);
         const qreal ratio = ScreenRatio();
+        if (entry.Source.isNull() && !entry.FileName.isEmpty())
+            entry.Source = ReadFile(entry.FileName, ratio);
         entry.AtScreen = Fit(entry.Source, ratio);
         entry.Fitted.addPixmap(entry.AtScreen);
         if (ratio != 1.0)

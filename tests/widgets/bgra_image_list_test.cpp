@@ -1,6 +1,7 @@
 // Trovella widget tests: the image list.
 #include "widgets/bgra_image_list.h"
 
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -77,4 +78,19 @@ TEST(BGRAImageList, PicturesAddedByFileNameAreReadWhenFirstAskedFor) {
     EXPECT_EQ(LogicalSize(list.Picture(0)), QSize(80, 80));
     EXPECT_EQ(shown.pixelColor(shown.width() / 2, shown.height() / 2), QColor(Qt::magenta));
     EXPECT_FALSE(list.Icon(0).isNull());
+}
+
+// A picture added by file name shows its "@2x" twin on a screen nearer twice as dense than as dense as its own, and
+// itself on any other (this runs at 1, 1.25 and 1.75).
+TEST(BGRAImageListDense, TheTwinServesDenseScreens) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    ASSERT_TRUE(Solid(QSize(80, 80), Qt::magenta).save(folder.filePath(QStringLiteral("thumb.png"))));
+    ASSERT_TRUE(Solid(QSize(160, 160), Qt::green).save(folder.filePath(QStringLiteral("thumb@2x.png"))));
+    TBGRAImageList list(QStringLiteral("Codecanyon"), QSize(80, 80));
+    list.AddFile(folder.filePath(QStringLiteral("thumb.png")));
+    const QImage shown = list.Picture(0).toImage();
+    EXPECT_EQ(LogicalSize(list.Picture(0)), QSize(80, 80));
+    const bool twin = qGuiApp->devicePixelRatio() > 1.5;
+    EXPECT_EQ(shown.pixelColor(shown.width() / 2, shown.height() / 2), twin ? QColor(Qt::green) : QColor(Qt::magenta));
 }
