@@ -41,6 +41,8 @@ if(UNIX AND NOT APPLE)
         list(APPEND compressed_docs ${compressed})
     endforeach()
     add_custom_target(trovella_docs ALL DEPENDS ${compressed_docs})
+    # Building the program alone, as the run command does, makes them too, so that any build folder installs.
+    add_dependencies(trovella trovella_docs)
     install(FILES ${packaging_build_dir}/trovella.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
     install(FILES ${packaging_dir}/copyright ${packaging_build_dir}/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/trovella)
