@@ -101,7 +101,8 @@ struct ListButton {
     const char* pictures;
 };
 
-// Every button that chooses a list, each after the button that shows its page.
+// Every button that chooses a list, each after the button that shows its page. The lists and picture lists stand
+// here again as the window's definition names them, so that the program's own tables are checked, not repeated.
 const ListButton ListButtons[] = {
     {"GraphicsMenu", "GraphicsMenu", 4, false, "Graphics", "Stars"},
     {"MoviesBtn", "MoviesBtn", 0, false, "AfterEffectsProjectFiles", "Stars"},

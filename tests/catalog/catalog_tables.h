@@ -1,4 +1,5 @@
-// What the two built-in catalogs must hold, list by list, in document order.
+// What the two built-in catalogs must hold, list by list, in document order: stated here apart from the generator's
+// own lists, so that a slip in either shows.
 #pragma once
 
 #include <string_view>

@@ -1,6 +1,8 @@
 // The thumbnail maker's reading of the top-list catalog: which lists, which titles, and what it refuses.
 #include "top_lists.h"
 
+#include "marketplaces.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,7 +13,8 @@ namespace {
 // the list named `left out`.
 std::string Catalog(const std::string& music, const std::string& leftOut = {}) {
     std::string text = "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\r\n<VelmoraItems>\r\n";
-    for (const std::string list : {"Flash", "Music", "Templates", "Movies", "Graphics", "3DModels", "Code", "Photos"}) {
+    for (const TMarketplace& market : Marketplaces) {
+        const std::string list(market.TopList);
         if (list == leftOut)
             continue;
         const std::string entries = list == "Music" ? music : "<Item0 URL=\"u\">" + list + " one</Item0>";
