@@ -3,9 +3,14 @@
 #include "accessibility.h"
 
 #include <QAccessible>
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QApplication>
+#include <QFocusEvent>
 #include <QHash>
+#include <QLineEdit>
 #include <QPointer>
+#include <QStackedWidget>
 #include <QWindow>
 
 #include <utility>
@@ -16,8 +21,9 @@
 
 namespace {
 
-// A styled button: a push button that says whether it marks the current place, or, when it is static, text.
-// Its name is its caption as it shows, ampersands included.
+// A styled button: a push button, or, when it marks the current place, one of a group of radio buttons, which
+// screen readers read as selected or not; when it is static, text. Its name is its caption as it shows, ampersands
+// included.
 class TButtonAccessible : public QAccessibleWidget {
 public:
     explicit TButtonAccessible(TBGRAButton* button) : QAccessibleWidget(button) {}
@@ -26,7 +32,7 @@ public:
 
     QAccessible::Role role() const override {
         if (!Button()->staticButton())
-            return QAccessible::Button;
+            return Button()->isCheckable() ? QAccessible::RadioButton : QAccessible::Button;
         // The bar that tells what the control under the pointer does is a status line; other static buttons are a
         // banner.
         return Button()->look() == QLatin1String("infobar") ? QAccessible::StatusBar : QAccessible::StaticText;
@@ -64,23 +70,86 @@ public:
     }
 };
 
+// A message read out as it shows, with nothing on screen: what the entry list shows after a press filled it anew.
+// Without an announcement event in the toolkit, a notification that shows is what screen readers speak at once,
+// wherever the focus is.
+class TNoticeAccessible : public QAccessibleInterface {
+public:
+    explicit TNoticeAccessible(QWidget* window) : m_window(window) {}
+
+    void SetMessage(const QString& message) { m_message = message; }
+
+    bool isValid() const override { return m_window != nullptr; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return m_window ? m_window->windowHandle() : nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_window); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QString text(QAccessible::Text kind) const override { return kind == QAccessible::Name ? m_message : QString(); }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override { return {}; }
+    QAccessible::State state() const override { return {}; }
+
+private:
+    QPointer<QWidget> m_window;
+    QString m_message;
+};
+
 // A window, without the controls that only decorate it: the background of the about box and the rings that mark
-// the focus of controls that draw none of their own.
+// the focus of controls that draw none of their own. Its last child is the notice, once it has one. While a menu
+// has the keyboard, the window is not the active one: the toolkit reports the window again as a menu opens, which
+// a screen reader would otherwise take for the focus leaving the menu for the window.
 class TWindowAccessible : public QAccessibleWidget {
 public:
     TWindowAccessible(QWidget* window, QAccessible::Role role) : QAccessibleWidget(window, role) {}
+    ~TWindowAccessible() override {
+        if (m_notice)
+            QAccessible::deleteAccessibleInterface(m_notice);
+    }
 
-    int childCount() const override { return static_cast<int>(Children().size()); }
+    int childCount() const override { return static_cast<int>(Children().size()) + (m_notice ? 1 : 0); }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (QApplication::activePopupWidget())
+            state.active = false;
+        return state;
+    }
 
     QAccessibleInterface* child(int index) const override {
         const QList<QWidget*> children = Children();
-        return index >= 0 && index < children.size() ? QAccessible::queryAccessibleInterface(children[index]) : nullptr;
+        if (index >= 0 && index < children.size())
+            return QAccessible::queryAccessibleInterface(children[index]);
+        return m_notice && index == children.size() ? QAccessible::accessibleInterface(m_notice) : nullptr;
     }
 
     int indexOfChild(const QAccessibleInterface* child) const override {
-        if (!child || !child->object() || !child->object()->isWidgetType())
+        if (!child)
+            return -1;
+        if (m_notice && QAccessible::uniqueId(const_cast<QAccessibleInterface*>(child)) == m_notice)
+            return static_cast<int>(Children().size());
+        if (!child->object() || !child->object()->isWidgetType())
             return -1;
         return static_cast<int>(Children().indexOf(static_cast<QWidget*>(child->object())));
+    }
+
+    // Shows the notice with the message; it stays, showing, until the next one.
+    void Announce(const QString& message) {
+        if (!m_notice) {
+            m_notice = QAccessible::registerAccessibleInterface(new TNoticeAccessible(widget()));
+            QAccessibleEvent created(QAccessible::accessibleInterface(m_notice), QAccessible::ObjectCreated);
+            QAccessible::updateAccessibility(&created);
+        }
+        QAccessibleInterface* notice = QAccessible::accessibleInterface(m_notice);
+        static_cast<TNoticeAccessible*>(notice)->SetMessage(message);
+        // The new name first, so that no reader speaks the one it kept from the last message.
+        QAccessibleEvent renamed(notice, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&renamed);
+        QAccessibleEvent shown(notice, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&shown);
     }
 
 private:
@@ -99,6 +168,55 @@ private:
                 children << child;
         }
         return children;
+    }
+
+    QAccessible::Id m_notice = 0;
+};
+
+// The program: its windows, as the toolkit gives them, and after them the open menus, which the toolkit leaves out,
+// so that a screen reader finds a menu among the program's windows rather than taking it for a leftover.
+class TApplicationAccessible : public QAccessibleApplication {
+public:
+    int childCount() const override {
+        return QAccessibleApplication::childCount() + static_cast<int>(OpenMenus().size());
+    }
+
+    QAccessibleInterface* child(int index) const override {
+        const int windows = QAccessibleApplication::childCount();
+        if (index < windows)
+            return QAccessibleApplication::child(index);
+        const QList<QWidget*> menus = OpenMenus();
+        return index - windows < menus.size() ? QAccessible::queryAccessibleInterface(menus[index - windows]) : nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        const int index = QAccessibleApplication::indexOfChild(child);
+        if (index >= 0 || !child || !child->object() || !child->object()->isWidgetType())
+            return index;
+        const qsizetype menu = OpenMenus().indexOf(static_cast<QWidget*>(child->object()));
+        return menu < 0 ? -1 : QAccessibleApplication::childCount() + static_cast<int>(menu);
+    }
+
+private:
+    static QList<QWidget*> OpenMenus() {
+        QList<QWidget*> menus;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->windowType() == Qt::Popup && window->isVisible())
+                menus << window;
+        return menus;
+    }
+};
+
+// The page control: a group named after the page it shows (a column of buttons), rather than a layered pane.
+class TPagesAccessible : public QAccessibleWidget {
+public:
+    explicit TPagesAccessible(QStackedWidget* pages) : QAccessibleWidget(pages, QAccessible::Grouping) {}
+
+    QString text(QAccessible::Text kind) const override {
+        const QWidget* page = static_cast<QStackedWidget*>(widget())->currentWidget();
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty() && page)
+            return page->accessibleName();
+        return QAccessibleWidget::text(kind);
     }
 };
 
@@ -242,12 +360,16 @@ private:
 };
 
 QAccessibleInterface* Interface(const QString& className, QObject* object) {
+    if (object && object == qApp && className == QLatin1String("QApplication"))
+        return new TApplicationAccessible;
     if (!object || !object->isWidgetType())
         return nullptr;
     if (className == QLatin1String("TBGRAButton"))
         return new TButtonAccessible(static_cast<TBGRAButton*>(object));
     if (className == QLatin1String("TListView"))
         return new TListAccessible(static_cast<TListView*>(object));
+    if (className == QLatin1String("TPageControl"))
+        return new TPagesAccessible(static_cast<QStackedWidget*>(object));
     if (className == QLatin1String("TMainForm"))
         return new TWindowAccessible(static_cast<QWidget*>(object), QAccessible::Window);
     if (className == QLatin1String("TInfoBox"))
@@ -255,9 +377,83 @@ QAccessibleInterface* Interface(const QString& className, QObject* object) {
     return nullptr;
 }
 
+QString EntryCount(int count) {
+    return count == 1 ? QStringLiteral("1 entry") : QStringLiteral("%1 entries").arg(count);
+}
+
+// Selects the line edit's text once the focus has been reported, where the line edit itself would select it as the
+// focus arrives.
+class TSelectionAfterFocus : public QObject {
+public:
+    explicit TSelectionAfterFocus(QLineEdit* edit) : QObject(edit), m_edit(edit) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != m_edit || event->type() != QEvent::FocusIn)
+            return false;
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason && reason != Qt::ShortcutFocusReason)
+            return false;
+        // The line edit gets the focus as for any other reason, which selects nothing.
+        QFocusEvent arrival(QEvent::FocusIn, Qt::OtherFocusReason);
+        QCoreApplication::sendEvent(m_edit, &arrival);
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (m_edit->hasFocus() && !m_edit->hasSelectedText())
+                    m_edit->selectAll();
+            },
+            Qt::QueuedConnection);
+        return true;
+    }
+
+private:
+    QLineEdit* m_edit;
+};
+
+// Reports the list's current entry as the focus once the list has the focus, on the next turn of the event loop:
+// after the list's own report, which comes last when the focus arrives, and which does not come at all when the
+// focus comes back from a menu.
+class TEntryAfterFocus : public QObject {
+public:
+    explicit TEntryAfterFocus(TListView* list) : QObject(list), m_list(list) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == m_list && event->type() == QEvent::FocusIn)
+            QMetaObject::invokeMethod(this, &TEntryAfterFocus::Report, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    void Report() const {
+        if (!m_list->hasFocus() || m_list->currentRow() < 0)
+            return;
+        QAccessibleEvent focus(m_list, QAccessible::Focus);
+        focus.setChild(m_list->currentRow());
+        QAccessible::updateAccessibility(&focus);
+    }
+
+    TListView* m_list;
+};
+
 } // namespace
 
 void InstallAccessibility() {
     static const bool installed = (QAccessible::installFactory(&Interface), true);
     (void)installed;
+}
+
+void ReportListShown(TListView* list, const QString& shown) {
+    list->setAccessibleName(shown.isEmpty() ? QString() : QStringLiteral("%1 entries").arg(shown));
+    if (!list->isVisible() || shown.isEmpty())
+        return;
+    if (auto* window = dynamic_cast<TWindowAccessible*>(QAccessible::queryAccessibleInterface(list->window())))
+        window->Announce(QStringLiteral("The list shows %1: %2").arg(shown, EntryCount(list->count())));
+}
+
+void ReportCurrentEntryOnFocus(TListView* list) {
+    list->installEventFilter(new TEntryAfterFocus(list));
+}
+
+void SelectAllAfterFocusReport(QLineEdit* edit) {
+    edit->installEventFilter(new TSelectionAfterFocus(edit));
 }

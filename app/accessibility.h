@@ -2,5 +2,23 @@
 // and the windows, which leave out what only decorates them.
 #pragma once
 
+class QLineEdit;
+class QString;
+class TListView;
+
 // Installs the interfaces with the toolkit, once; every window calls it before its controls are made.
 void InstallAccessibility();
+
+// Names the entry list after the list it shows ("Graphics entries"). Once the list is on screen, also tells
+// assistive technology at once what the list now shows and how many entries it holds.
+void ReportListShown(TListView* list, const QString& shown);
+
+// The list reports its own focus after its current entry's, and not at all when the focus comes back from a menu:
+// once the list has the focus, its current entry is reported again, so that a screen reader names the entry
+// Return opens.
+void ReportCurrentEntryOnFocus(TListView* list);
+
+// A line edit selects its text when Tab or a shortcut brings the focus, before the focus is reported; a screen
+// reader then takes the focus as already told and says nothing. This one selects its text once the focus has been
+// reported.
+void SelectAllAfterFocusReport(QLineEdit* edit);

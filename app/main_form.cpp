@@ -159,19 +159,19 @@ void TMainForm::SetUpKeyboard() {
     // The window opens with the focus in the entry list, where Return opens the current entry at once.
     ItemsView->setFocus();
     new TFocusRing(SearchBox);
+    // What screen readers hear as the focus arrives.
+    ReportCurrentEntryOnFocus(ItemsView);
+    SelectAllAfterFocusReport(SearchBox);
 }
 
 void TMainForm::FollowCurrentPlace() {
-    // The buttons that choose what the list shows say which of them is current: a section button or Top, and a
-    // button of the column. They are told after their click has been handled, when it has filled the list anew; the
-    // four buttons of the column that open a marketplace in the browser never are.
-    QList<TBGRAButton*> places;
-    for (TBGRAButton* button : TopBar->findChildren<TBGRAButton*>())
-        if (!button->staticButton())
-            places << button;
-    places << TheTabs->findChildren<TBGRAButton*>();
-    for (TBGRAButton* button : places) {
-        button->setCheckable(true);
+    // The buttons that choose what the list shows are checkable in the window definition and say which of them is
+    // current: a section button or Top, and a button of the column. They are told after their click has been
+    // handled, when it has filled the list anew; the buttons of the column that open a marketplace in the browser
+    // are not checkable.
+    for (TBGRAButton* button : findChildren<TBGRAButton*>()) {
+        if (!button->isCheckable())
+            continue;
         connect(button, &QAbstractButton::pressed, this, [this] { m_listFilled = false; });
         connect(button, &QAbstractButton::clicked, this, [this, button] {
             if (m_listFilled)
@@ -192,7 +192,7 @@ void TMainForm::ShowCurrentPlace(TBGRAButton* chosen) {
         section ? TheTabs->currentWidget()->findChild<TBGRAButton*>(QString(), Qt::FindDirectChildrenOnly) : chosen;
     for (TBGRAButton* button : TheTabs->findChildren<TBGRAButton*>())
         button->setChecked(button == list);
-    ItemsView->setAccessibleName(list ? list->text() : QString());
+    ReportListShown(ItemsView, list ? list->text() : QString());
 }
 
 void TMainForm::ConnectHandlers() {
@@ -289,7 +289,10 @@ void TMainForm::ShowWhatDirectButtonsDo() {
     // Four buttons of the column open a marketplace in the browser where their neighbours choose a list. They say so
     // while the pointer is over them or the keyboard has brought the focus to them: in their tool tip (which is also
     // what screen readers read as their description) and in the info bar.
-    for (TBGRAButton* button : {FlashStuff6, FlashStuff10, FlashStuff9, GFXButton17}) {
+    for (TBGRAButton* button : TheTabs->findChildren<TBGRAButton*>()) {
+        // The buttons of the column that choose a list are the checkable ones.
+        if (button->isCheckable())
+            continue;
         connect(button, &TBGRAButton::mouseEntered, this, [this, button] { InfoBar->setText(button->toolTip()); });
         connect(button, &TBGRAButton::mouseLeft, this, &TMainForm::ShowDefaultInfo);
         button->installEventFilter(this);
@@ -390,7 +393,9 @@ void TMainForm::ItemsViewContextPopup(const QPoint& position) {
     // The menu is about the entry under it, which becomes the selected one, as a click would make it.
     ItemsView->setCurrentItem(entry);
     const bool hasAddress = AddressOf(SelectedEntry()) != nullptr;
+    // Screen readers name the menu after its entry.
     QMenu menu(ItemsView);
+    menu.setAccessibleName(entry->text());
     QAction* open = menu.addAction(QStringLiteral("Open"), this, &TMainForm::ItemsViewDblClick);
     QAction* copy = menu.addAction(QStringLiteral("Copy Address"), this, &TMainForm::CopyAddressClick);
     open->setEnabled(hasAddress);

@@ -14,7 +14,7 @@ test_packages=(
     qt6-svg-dev libqt6svg6
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
-    xvfb xauth xdotool openbox wmctrl x11-utils weston
+    xvfb xauth xdotool openbox wmctrl x11-utils weston dbus-daemon at-spi2-core
     qt6-gtk-platformtheme qt6ct adwaita-qt6
     desktop-file-utils appstream dpkg-dev file python3
 )

@@ -22,11 +22,11 @@ QString Q(std::string_view text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// Every button below the interface, with its name, depth first.
+// Every button below the interface, push or radio button, with its name, depth first.
 void CollectButtons(QAccessibleInterface* node, QList<std::pair<QString, QString>>& buttons) {
     if (!node)
         return;
-    if (node->role() == QAccessible::Button)
+    if (node->role() == QAccessible::Button || node->role() == QAccessible::RadioButton)
         buttons << std::pair{node->object() ? node->object()->objectName() : QString(), node->text(QAccessible::Name)};
     for (int i = 0; i < node->childCount(); ++i)
         CollectButtons(node->child(i), buttons);
@@ -115,47 +115,55 @@ TEST_F(AccessibilityTest, EveryControlIsReadByRoleNameAndState) {
          0,
          -1,
          {}},
+        {"section buttons, as a group", [&] { return Read(form->TopBar); }, QAccessible::Client, "Sections", 0, -1, {}},
         {"current section",
          [&] { return Read(form->GraphicsMenu); },
-         QAccessible::Button,
+         QAccessible::RadioButton,
          "Graphics",
          1,
          1,
          {press, focus}},
         {"section with an ampersand",
          [&] { return Read(form->FlashBtn); },
-         QAccessible::Button,
+         QAccessible::RadioButton,
          "Flash & Unity 3D",
          1,
          0,
          {press, focus}},
         {"Top, described by its hint",
          [&] { return Read(form->MostPopularItems); },
-         QAccessible::Button,
+         QAccessible::RadioButton,
          "Top",
          1,
          0,
          {press, focus},
          form->MostPopularItems->toolTip()},
+        {"column, named after its page",
+         [&] { return Read(form->TheTabs); },
+         QAccessible::Grouping,
+         "Graphics sub-categories",
+         0,
+         -1,
+         {}},
         {"current sub-category",
          [&] { return Read(form->GFXButton8); },
-         QAccessible::Button,
+         QAccessible::RadioButton,
          "Graphics",
          1,
          1,
          {press, focus}},
-        {"sub-category that opens a marketplace",
+        {"sub-category that opens a marketplace, not a choice",
          [&] { return Read(form->GFXButton17); },
          QAccessible::Button,
          "Stock Photos",
          1,
-         0,
+         -1,
          {press, focus},
          "Opens PhotoDune in the web browser"},
         {"entry list, named after the shown list",
          [&] { return Read(form->ItemsView); },
          QAccessible::List,
-         "Graphics",
+         "Graphics entries",
          1,
          -1,
          {focus}},
@@ -246,8 +254,9 @@ TEST_F(AccessibilityTest, DecorationsAreLeftOut) {
     EXPECT_EQ(Read(infoBox)->indexOfChild(Read(infoBox->Skin)), -1);
 }
 
-// The current section and list read as checked, whether a button is clicked or pressed through its action, and
-// the list is named after the list it shows; a button that opens a marketplace changes neither.
+// The current section and list read as checked (selected radio buttons), whether a button is clicked or pressed
+// through its action, and the list is named after the list it shows; a button that opens a marketplace changes
+// neither.
 TEST_F(AccessibilityTest, TheCurrentPlaceReadsAsChecked) {
     struct TStep {
         const char* What;
@@ -262,28 +271,31 @@ TEST_F(AccessibilityTest, TheCurrentPlaceReadsAsChecked) {
         QTest::qWait(150);
     };
     const TStep steps[] = {
-        {"start-up", [] {}, {"GraphicsMenu", "GFXButton8"}, "Graphics"},
-        {"Code clicked", [&] { click(form->CodeBtn); }, {"CodeBtn", "Coding1"}, "PHP Scripts"},
-        {"CSS pressed", [&] { press(form->Coding3); }, {"CodeBtn", "Coding3"}, "CSS"},
-        {"Top pressed", [&] { press(form->MostPopularItems); }, {"MostPopularItems", "TopFlash"}, "Flash and Unity 3D"},
+        {"start-up", [] {}, {"GraphicsMenu", "GFXButton8"}, "Graphics entries"},
+        {"Code clicked", [&] { click(form->CodeBtn); }, {"CodeBtn", "Coding1"}, "PHP Scripts entries"},
+        {"CSS pressed", [&] { press(form->Coding3); }, {"CodeBtn", "Coding3"}, "CSS entries"},
+        {"Top pressed",
+         [&] { press(form->MostPopularItems); },
+         {"MostPopularItems", "TopFlash"},
+         "Flash and Unity 3D entries"},
         {"Stock Music clicked",
          [&] { click(form->TopAudio); },
          {"MostPopularItems", "TopAudio"},
-         "Stock Music and Audio"},
+         "Stock Music and Audio entries"},
         {"Flash & Unity 3D clicked, then Facebook Themes",
          [&] {
              click(form->FlashBtn);
              click(form->FlashStuff6);
          },
          {"FlashBtn", "FlashStuff1"},
-         "Flash"},
+         "Flash entries"},
         {"Flex clicked, then Music and Sound Effects pressed",
          [&] {
              click(form->FlashStuff5);
              press(form->FlashStuff10);
          },
          {"FlashBtn", "FlashStuff5"},
-         "Flex"},
+         "Flex entries"},
     };
     for (const TStep& step : steps) {
         SCOPED_TRACE(step.What);

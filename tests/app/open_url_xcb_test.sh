@@ -15,16 +15,8 @@ STUB
 printf '#!/nonexistent/sh\n' > "$work/broken/xdg-open"
 chmod +x "$work/bin/xdg-open" "$work/broken/xdg-open"
 
-display=""
-for n in $(seq 91 140); do
-    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
-done
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 1 100); do
-    [ -e "/tmp/.X11-unix/X${display#:}" ] && break
-    sleep 0.1
-done
+. "$(dirname "$0")/own_display.sh"
+start_own_display 91 140 "$work/xvfb.log"
 
 # Runs the probe with the given PATH on the addresses given; prints what the probe was told for each of them.
 probe_with() {
