@@ -183,6 +183,32 @@ void PaintCurrentMark(QPainter& painter, const QSize& size, const TBGRALook& loo
     painter.fillPath(bar, look.CurrentMarkColor);
 }
 
+// The sign of a button that opens something outside the program: an arrow leaving towards the top right, in a
+// square of kElsewhereSide at the right end, clear of the outline and the focus mark.
+constexpr double kElsewhereSide = 10;
+
+QRectF ElsewhereSquare(const QSize& size, const TBGRALook& look, int shift) {
+    const double inset = std::max(0, look.BorderWidth) + FocusMarkWidth + 4;
+    return {size.width() - inset - kElsewhereSide + shift, std::floor((size.height() - kElsewhereSide) / 2) + shift,
+            kElsewhereSide, kElsewhereSide};
+}
+
+void PaintElsewhere(QPainter& painter, const QRectF& square, const QColor& ink) {
+    const QRectF s = square.adjusted(1, 1, -1, -1);
+    const double head = s.width() * 0.6;
+    QPainterPath arrow;
+    arrow.moveTo(s.bottomLeft());
+    arrow.lineTo(s.topRight());
+    arrow.moveTo(s.right() - head, s.top());
+    arrow.lineTo(s.topRight());
+    arrow.lineTo(s.right(), s.top() + head);
+    painter.save();
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(ink, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPath(arrow);
+    painter.restore();
+}
+
 } // namespace
 
 TBGRAButton::TBGRAButton(QWidget* parent) : QAbstractButton(parent), m_settings(StandardLook()) {
@@ -249,6 +275,13 @@ void TBGRAButton::setGlyphMargin(int margin) {
     TBGRALook settings = m_settings;
     settings.GlyphMargin = margin;
     ApplySettings(settings);
+}
+
+void TBGRAButton::setOpensElsewhere(bool on) {
+    if (on == m_opensElsewhere)
+        return;
+    m_opensElsewhere = on;
+    Invalidate();
 }
 
 void TBGRAButton::ApplySettings(const TBGRALook& settings) {
@@ -383,6 +416,8 @@ QPixmap TBGRAButton::Render(TState shown, bool focused, bool current, qreal rati
         const QRect box(x, shift, captionWidth, logical.height());
         painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip, caption);
     }
+    if (m_opensElsewhere)
+        PaintElsewhere(painter, ElsewhereSquare(logical, m_settings, shift), body.Font.Color);
     painter.end();
     return QPixmap::fromImage(std::move(image));
 }

@@ -32,6 +32,7 @@ class TBGRAButton : public QAbstractButton {
     Q_PROPERTY(bool autoSize READ autoSize WRITE setAutoSize)
     Q_PROPERTY(bool staticButton READ staticButton WRITE setStaticButton)
     Q_PROPERTY(int glyphMargin READ glyphMargin WRITE setGlyphMargin)
+    Q_PROPERTY(bool opensElsewhere READ opensElsewhere WRITE setOpensElsewhere)
 
 public:
     enum class TState { Normal, Hover, Clicked };
@@ -62,6 +63,11 @@ public:
     void setStaticButton(bool on);
     int glyphMargin() const { return m_settings.GlyphMargin; }
     void setGlyphMargin(int margin);
+
+    // A button that opens something outside the program, such as a page in the browser, says so with a small arrow
+    // out of a box at its right end, in the caption's ink.
+    bool opensElsewhere() const { return m_opensElsewhere; }
+    void setOpensElsewhere(bool on);
 
     TState state() const { return m_state; }
 
@@ -117,6 +123,7 @@ private:
     TBGRALook m_settings;
     QString m_lookName;
     bool m_autoSize = false;
+    bool m_opensElsewhere = false;
     TState m_state = TState::Normal;
     bool m_pointerInside = false;
     // Space is held down on the button.

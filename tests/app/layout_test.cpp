@@ -267,6 +267,47 @@ TEST_F(LayoutTest, SectionButtonsHoldTheirContentInEveryState) {
     }
 }
 
+// The four buttons of the column that open a marketplace in the browser, and they alone, carry the arrow that says
+// so at their right end; in every state it stands clear of the caption and inside the outline and light line.
+TEST_F(LayoutTest, MarketplaceButtonsCarryTheirArrowClearOfTheCaption) {
+    const QStringList marked{"FlashStuff6", "FlashStuff10", "FlashStuff9", "GFXButton17"};
+    for (TBGRAButton* button : form->TheTabs->findChildren<TBGRAButton*>()) {
+        EXPECT_EQ(button->opensElsewhere(), marked.contains(button->objectName()))
+            << button->objectName().toStdString();
+        if (!button->opensElsewhere())
+            continue;
+        for (auto state : {TBGRAButton::TState::Normal, TBGRAButton::TState::Hover, TBGRAButton::TState::Clicked}) {
+            SCOPED_TRACE(testing::Message()
+                         << button->objectName().toStdString() << " state " << static_cast<int>(state));
+            // The same button without the arrow, in the same state.
+            DriveTo(*button, state);
+            button->setOpensElsewhere(false);
+            const QImage without = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            button->setOpensElsewhere(true);
+            const QImage with = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            QRect arrow;
+            int captionRight = 0;
+            for (int y = 0; y < with.height(); ++y) {
+                for (int x = 0; x < with.width(); ++x) {
+                    if (with.pixel(x, y) != without.pixel(x, y))
+                        arrow |= QRect(x, y, 1, 1);
+                    if (qGray(without.pixel(x, y)) < 80 && x > 4 && x < with.width() - 4)
+                        captionRight = std::max(captionRight, x);
+                }
+            }
+            ASSERT_FALSE(arrow.isEmpty());
+            EXPECT_GE(arrow.left(), captionRight + 4) << "the arrow touches the caption";
+            EXPECT_LE(arrow.right(), with.width() - 1 - 4) << "the arrow reaches the outline";
+            EXPECT_LT(qGray(with.pixel(arrow.center())), 80) << "the arrow is drawn in the caption's ink";
+            QMouseEvent release(QEvent::MouseButtonRelease, QPointF(-5, -5), button->mapToGlobal(QPointF(-5, -5)),
+                                Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(button, &release);
+            QEvent leave(QEvent::Leave);
+            QApplication::sendEvent(button, &leave);
+        }
+    }
+}
+
 // The about box opens centred over the main window, each time it is shown, wherever the window has gone.
 TEST_F(LayoutTest, AboutBoxOpensCentredOverTheMainWindow) {
     for (const QPoint& place : {form->pos(), QPoint(100, 60)}) {
