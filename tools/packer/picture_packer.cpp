@@ -19,6 +19,7 @@
 #include <QString>
 
 #include <cstdio>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -59,18 +60,18 @@ bool Write(const QString& path, const QByteArray& bytes) {
     return false;
 }
 
-int Pixels(const QStringList& args) {
+// Reads the PNG file of each pair and writes what `pack` makes of it to the pair's second file; writes nothing when
+// any picture cannot be read or packed.
+int PackEach(const QStringList& args, const QString& mode, const std::function<QByteArray(const QImage&)>& pack) {
     if (args.isEmpty() || args.size() % 2 != 0)
-        return Fail(QStringLiteral("pixels takes pairs of a PNG file and the file to write"));
+        return Fail(QStringLiteral("%1 takes pairs of a PNG file and the file to write").arg(mode));
     std::vector<std::pair<QString, QByteArray>> outputs;
     for (qsizetype i = 0; i < args.size(); i += 2) {
         QImageReader reader(args[i], "png");
-        const QImage image = reader.read().convertToFormat(QImage::Format_RGBA8888_Premultiplied);
-        if (image.isNull())
+        const QImage image = reader.read();
+        const QByteArray bytes = image.isNull() ? QByteArray() : pack(image);
+        if (bytes.isEmpty())
             return Fail(QStringLiteral("cannot read %1").arg(args[i]));
-        QByteArray bytes;
-        for (int y = 0; y < image.height(); ++y)
-            bytes.append(reinterpret_cast<const char*>(image.constScanLine(y)), qsizetype(image.width()) * 4);
         outputs.emplace_back(args[i + 1], bytes);
     }
     for (const auto& [path, bytes] : outputs)
@@ -79,28 +80,21 @@ int Pixels(const QStringList& args) {
     return 0;
 }
 
-int Palette(const QStringList& args) {
-    if (args.isEmpty() || args.size() % 2 != 0)
-        return Fail(QStringLiteral("palette takes pairs of a PNG file and the file to write"));
-    std::vector<std::pair<QString, QByteArray>> outputs;
-    for (qsizetype i = 0; i < args.size(); i += 2) {
-        QImageReader reader(args[i], "png");
-        const QImage image = reader.read();
-        if (image.isNull())
-            return Fail(QStringLiteral("cannot read %1").arg(args[i]));
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        QImageWriter writer(&buffer, "png");
-        writer.setQuality(0);
-        if (!writer.write(InPalette(image)))
-            return Fail(QStringLiteral("cannot write %1 in a palette").arg(args[i]));
-        outputs.emplace_back(args[i + 1], bytes);
-    }
-    for (const auto& [path, bytes] : outputs)
-        if (!Write(path, bytes))
-            return 1;
-    return 0;
+QByteArray PremultipliedRows(const QImage& picture) {
+    const QImage image = picture.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+    QByteArray bytes;
+    for (int y = 0; y < image.height(); ++y)
+        bytes.append(reinterpret_cast<const char*>(image.constScanLine(y)), qsizetype(image.width()) * 4);
+    return bytes;
+}
+
+QByteArray PalettePng(const QImage& picture) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    writer.setQuality(0); // the smallest file
+    return writer.write(InPalette(picture)) ? bytes : QByteArray();
 }
 
 void AppendLE(QByteArray& out, quint32 value, int bytes) {
@@ -186,9 +180,9 @@ int main(int argc, char* argv[]) {
         args.append(QString::fromLocal8Bit(argv[i]));
     const QString mode = args.isEmpty() ? QString() : args.takeFirst();
     if (mode == QLatin1String("pixels"))
-        return Pixels(args);
+        return PackEach(args, mode, PremultipliedRows);
     if (mode == QLatin1String("palette"))
-        return Palette(args);
+        return PackEach(args, mode, PalettePng);
     if ((mode == QLatin1String("ico") || mode == QLatin1String("icns")) && !args.isEmpty())
         return Icon(mode, args.takeFirst(), args);
     return Fail(QStringLiteral("usage: trovella_picture_packer pixels PNG OUT [PNG OUT]... | palette PNG OUT "
