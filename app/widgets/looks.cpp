@@ -50,7 +50,7 @@ TBGRALook MakeStandard() {
     look.StaticButton = false;
     look.GlyphMargin = 5;
     look.GlobalOpacity = 255;
-    // In the pressed outline's blue: 4.2:1 against the darkest band of the resting body, 4.1:1 against the hover's.
+    // In the pressed outline's blue: 4.2:1 against the darkest band of the resting body, 4.3:1 against the hover's.
     look.CurrentMarkWidth = 4;
     look.CurrentMarkColor = Rgb(0x2C628B);
     return look;

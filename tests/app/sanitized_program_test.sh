@@ -16,17 +16,9 @@ fail() {
     exit 1
 }
 
-display=""
-for n in $(seq 141 190); do
-    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
-done
+. "$(dirname "$0")/own_display.sh"
+start_own_display 191 240 "$work/xvfb.log"
 export DISPLAY="$display"
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 1 100); do
-    [ -e "/tmp/.X11-unix/X${display#:}" ] && break
-    sleep 0.1
-done
 openbox >"$work/openbox.log" 2>&1 &
 wm_pid=$!
 sleep 1
