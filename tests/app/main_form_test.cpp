@@ -159,7 +159,11 @@ TEST_F(MainFormTest, EveryListButtonShowsItsPageListAndPictures) {
     for (const ListButton& row : ListButtons) {
         SCOPED_TRACE(row.button);
         Click(row.section);
+        QCoreApplication::processEvents();
+        const int painted = form->ItemsView->PaintCount();
         Click(row.button);
+        // The list is painted once after each entry, before the click returns to the event loop.
+        EXPECT_EQ(form->ItemsView->PaintCount() - painted, form->ItemsView->count());
         EXPECT_EQ(form->TheTabs->currentIndex(), row.page);
         const TCatalogXML* document = row.topList ? ExtraDocument.get() : ItemsDocument.get();
         const TCatalogXMLElem* element = document->Root()->Items()->ItemNamed(row.element);
