@@ -235,6 +235,38 @@ TEST_F(AccessibilityTest, EveryControlIsReadByRoleNameAndState) {
     EXPECT_EQ(Read(form->ItemsView)->indexOfChild(Entry(3)), 3);
 }
 
+// The search box's text as a screen reader puts it together: one run of attributes over the whole text, wherever it
+// asks, so that no character is left off the end; its selection and caret as the box has them.
+TEST_F(AccessibilityTest, TheSearchBoxTextIsReadWhole) {
+    form->SearchBox->setText(QStringLiteral("retro logo"));
+    form->SearchBox->selectAll();
+    QAccessibleTextInterface* text = Read(form->SearchBox)->textInterface();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->characterCount(), 10);
+    EXPECT_EQ(text->text(0, 10), "retro logo");
+    for (int offset : {0, 5, 9}) {
+        SCOPED_TRACE(offset);
+        int start = -1, end = -1;
+        text->attributes(offset, &start, &end);
+        EXPECT_EQ(std::pair(start, end), std::pair(0, 10));
+        EXPECT_EQ(text->textAtOffset(offset, QAccessible::LineBoundary, &start, &end), "retro logo");
+    }
+    int start = -1, end = -1;
+    ASSERT_EQ(text->selectionCount(), 1);
+    text->selection(0, &start, &end);
+    EXPECT_EQ(std::pair(start, end), std::pair(0, 10));
+    EXPECT_EQ(text->cursorPosition(), 10);
+    text->setSelection(0, 6, 10);
+    EXPECT_EQ(form->SearchBox->selectedText(), "logo");
+    Read(form->SearchBox)->editableTextInterface()->replaceText(0, 5, QStringLiteral("neon"));
+    EXPECT_EQ(form->SearchBox->text(), "neon logo");
+    // A character's box lies inside the box, the later one to the right.
+    const QRect box(form->SearchBox->mapToGlobal(QPoint(0, 0)), form->SearchBox->size());
+    EXPECT_TRUE(box.contains(text->characterRect(0)));
+    EXPECT_LT(text->characterRect(0).x(), text->characterRect(5).x());
+    EXPECT_EQ(text->offsetAtPoint(text->characterRect(5).center()), 5);
+}
+
 // Decorations are not there at all: the about box's background and the rings that mark the focus.
 TEST_F(AccessibilityTest, DecorationsAreLeftOut) {
     infoBox->Build();
