@@ -1,4 +1,4 @@
-// The eight marketplaces, one row each: its name, its address, its top list, the image list that holds that list's
+// The marketplaces, one row each: its name, its address, its top list, the image list that holds that list's
 // thumbnails, its section page and how its thumbnails look. The main window, the catalog generator, the picture maker
 // and the tests all read this one table; nothing else states a marketplace's facts.
 #pragma once
