@@ -568,10 +568,13 @@ def read_marketplaces():
     """The marketplace table's rows as (name, address, top list), in its order."""
     settings = (ROOT / "app" / "settings.h").read_text(encoding="ascii")
     values = dict(re.findall(r'constexpr\s+std::string_view\s+(\w+)\s*=\s*"([^"]*)"', settings))
-    table = (ROOT / "app" / "marketplaces.h").read_text(encoding="ascii")
-    rows = re.findall(r'^\s*\{"([^"]+)", Settings::(\w+), "([^"]+)",', table, flags=re.M)
-    if len(rows) != 8:
-        sys.exit(f"app/marketplaces.h: {len(rows)} marketplace rows read, not 8")
+    text = (ROOT / "app" / "marketplaces.h").read_text(encoding="ascii")
+    table = re.search(r"Marketplaces\[\] = \{\n(.*?)\n\};", text, flags=re.S)
+    lines = table.group(1).splitlines() if table else []
+    rows = [re.match(r'\s*\{"([^"]+)", Settings::(\w+), "([^"]+)",', line) for line in lines]
+    if not rows or not all(rows):
+        sys.exit("app/marketplaces.h: the marketplace table has a row this cannot read, or none")
+    rows = [row.groups() for row in rows]
     for name in [setting for _, setting, _ in rows] + ["ReferralQuery"]:
         if name not in values:
             sys.exit(f"app/settings.h has no {name}")
