@@ -18,7 +18,11 @@ QString CaptionFamily() {
 
 QFont TahomaFont(int pixelSize, bool bold) {
     QFont font(CaptionFamily());
-    font.setStyleHint(QFont::SansSerif);
+    // Smoothed outlines at every size. Left to itself, Windows draws a face in black and white where its table of
+    // rendering sizes asks for that (Tahoma's does from 9 to 16 pixels) and then takes the face's own bitmaps when
+    // it has some at that size: those of Wine's Tahoma lose whole strokes ("Graphics" reads "G ra p hics"). Windows
+    // smooths text by default (ClearType), so there this asks for what it does anyway.
+    font.setStyleHint(QFont::SansSerif, QFont::PreferAntialias);
     font.setPixelSize(pixelSize);
     font.setWeight(bold ? QFont::Bold : QFont::Normal);
     return font;

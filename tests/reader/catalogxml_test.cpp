@@ -374,10 +374,11 @@ TEST(CatalogXMLLoad, FailsOnAStreamThatCannotBeRead) {
     }
     EXPECT_EQ(Dump(document), "cat{a=\"x\"}");
 
-    // A directory opens as a file, and fails on the first read.
+    // A directory: the C library of Linux opens it as a file that fails on the first read; Windows' does not open
+    // it at all.
     std::ifstream directory(TROVELLA_RESOURCES_DIR, std::ios::binary);
-    ASSERT_TRUE(directory.is_open());
-    EXPECT_EQ(LoadFailureFrom(directory), "Invalid Document: Read error after 0 bytes");
+    EXPECT_EQ(LoadFailureFrom(directory), directory.is_open() ? "Invalid Document: Read error after 0 bytes"
+                                                              : "Invalid Document: The stream failed before reading");
 }
 
 TEST(CatalogXMLLookup, ChildListsIgnoreLetterCaseAttributeListsDoNot) {

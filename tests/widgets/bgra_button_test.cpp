@@ -456,27 +456,29 @@ TEST(BGRAButtonKeys, SpaceAndEnterPressItAsAClickDoes) {
 }
 
 // Auto size: picture + margin + caption + 24 wide, the taller of picture and caption + 8 high, the caption
-// measured in the normal body's font: "Graphics" is 71 pixels wide in the caption face's bold 16, "Top" 16 in its
-// regular 11.
+// measured in the normal body's font: "Graphics" is 71 pixels wide in DejaVu Sans Condensed's bold 16 (73 in Wine's
+// Tahoma), "Top" 16 in its regular 11 (18).
 TEST(BGRAButtonAutoSize, SizeFromPictureAndCaption) {
     struct TCase {
         QString Look;
         QSize Picture; // empty: no picture
         QString Caption;
-        QSize Expected;
+        QSize Expected;           // in DejaVu Sans Condensed
+        QSize ExpectedWineTahoma; // in Wine's Tahoma
     };
     const std::vector<TCase> cases = {
-        {QStringLiteral("standard"), QSize(24, 24), QString(), QSize(48, 32)},
-        {QStringLiteral("standard"), QSize(32, 32), QString(), QSize(56, 40)},
-        {QStringLiteral("standard"), QSize(48, 48), QString(), QSize(72, 56)},
-        {QStringLiteral("small"), QSize(16, 16), QString(), QSize(40, 24)},
-        {QStringLiteral("standard"), QSize(48, 48), QStringLiteral("Graphics"), QSize(148, 56)},
-        {QStringLiteral("standard"), QSize(24, 24), QStringLiteral("Flash & Unity 3D"), QSize(189, 32)},
-        {QStringLiteral("top"), QSize(24, 24), QStringLiteral("Top"), QSize(66, 32)},
-        {QStringLiteral("standard"), QSize(), QStringLiteral("PHP Scripts"), QSize(119, 27)},
+        {QStringLiteral("standard"), QSize(24, 24), QString(), QSize(48, 32), QSize(48, 32)},
+        {QStringLiteral("standard"), QSize(32, 32), QString(), QSize(56, 40), QSize(56, 40)},
+        {QStringLiteral("standard"), QSize(48, 48), QString(), QSize(72, 56), QSize(72, 56)},
+        {QStringLiteral("small"), QSize(16, 16), QString(), QSize(40, 24), QSize(40, 24)},
+        {QStringLiteral("standard"), QSize(48, 48), QStringLiteral("Graphics"), QSize(148, 56), QSize(150, 56)},
+        {QStringLiteral("standard"), QSize(24, 24), QStringLiteral("Flash & Unity 3D"), QSize(189, 32), QSize(189, 32)},
+        {QStringLiteral("top"), QSize(24, 24), QStringLiteral("Top"), QSize(66, 32), QSize(68, 32)},
+        {QStringLiteral("standard"), QSize(), QStringLiteral("PHP Scripts"), QSize(119, 27), QSize(119, 24)},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE((c.Look + QLatin1Char(' ') + c.Caption).toStdString());
+        const QSize expected = ForCaptionFace(c.Expected, c.ExpectedWineTahoma);
         TBGRAButton button;
         button.setLook(c.Look);
         button.resize(300, 300);
@@ -487,9 +489,9 @@ TEST(BGRAButtonAutoSize, SizeFromPictureAndCaption) {
         button.setText(c.Caption);
         EXPECT_EQ(button.size(), QSize(300, 300)) << "no automatic size unless asked for";
         button.setAutoSize(true);
-        EXPECT_EQ(button.size(), c.Expected);
-        EXPECT_EQ(button.sizeHint(), c.Expected);
-        EXPECT_EQ(TBGRAButton::AutoSizeOf(*LookNamed(c.Look), c.Caption, c.Picture), c.Expected);
+        EXPECT_EQ(button.size(), expected) << button.width() << " x " << button.height();
+        EXPECT_EQ(button.sizeHint(), expected);
+        EXPECT_EQ(TBGRAButton::AutoSizeOf(*LookNamed(c.Look), c.Caption, c.Picture), expected);
     }
 }
 

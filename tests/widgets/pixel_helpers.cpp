@@ -3,6 +3,9 @@
 
 #include <QPalette>
 #include <QPixmap>
+#include <QRawFont>
+
+#include "widgets/fonts.h"
 
 #include <cstdlib>
 
@@ -67,4 +70,12 @@ std::array<TMarkSide, 4> MeasureRing(const QImage& before, const QImage& after, 
             MeasureMark(before, after, QPoint(middle.x(), area.bottom()), QPoint(0, -1), down),
             MeasureMark(before, after, QPoint(area.left(), middle.y()), QPoint(1, 0), across),
             MeasureMark(before, after, QPoint(area.right(), middle.y()), QPoint(-1, 0), across)};
+}
+
+TCaptionFace CaptionFace() {
+    if (CaptionFamily() != QLatin1String("Tahoma"))
+        return TCaptionFace::DejaVuCondensed;
+    // The maker's four-letter vendor id in the font's OS/2 table; Wine's faces say "Wine".
+    const QByteArray os2 = QRawFont::fromFont(TahomaFont(13, false)).fontTable("OS/2");
+    return os2.mid(58, 4) == "Wine" ? TCaptionFace::WineTahoma : TCaptionFace::Tahoma;
 }

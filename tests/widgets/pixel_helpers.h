@@ -44,3 +44,23 @@ TMarkSide MeasureMark(const QImage& before, const QImage& after, QPoint start, Q
 // The four sides of a mark that runs round the inside of `area`, top, bottom, left and right, each crossed at its
 // middle.
 std::array<TMarkSide, 4> MeasureRing(const QImage& before, const QImage& after, const QRect& area);
+
+// The face the captions are written in, for figures that depend on it: DejaVuCondensed (Linux), WineTahoma (the
+// stand-in for Tahoma that Wine ships, whose bold face has the regular face's stems), or Tahoma (Windows' own).
+enum class TCaptionFace { DejaVuCondensed, WineTahoma, Tahoma };
+TCaptionFace CaptionFace();
+
+// The figure measured for the caption face in use. Windows' own Tahoma has not been measured: a test that needs a
+// figure for it fails and says so.
+template <typename T> T ForCaptionFace(const T& dejaVuCondensed, const T& wineTahoma) {
+    switch (CaptionFace()) {
+    case TCaptionFace::DejaVuCondensed:
+        return dejaVuCondensed;
+    case TCaptionFace::WineTahoma:
+        return wineTahoma;
+    case TCaptionFace::Tahoma:
+        break;
+    }
+    ADD_FAILURE() << "no figure measured for Windows' own Tahoma";
+    return dejaVuCondensed;
+}
