@@ -30,10 +30,6 @@ constexpr int RingMargin = 1 + FocusMarkWidth + 1;
 
 const QChar Ellipsis(0x2026);
 
-} // namespace
-
-namespace {
-
 // The length of the longest start of `text`, followed by `tail`, that fits in `width`, and at least `least`: found by
 // halving, since measuring a start one character longer at a time cost most of a list's first showing.
 qsizetype LongestFit(const QString& text, const QString& tail, const QFontMetrics& metrics, int width,
