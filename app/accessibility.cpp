@@ -208,6 +208,9 @@ private:
     }
 };
 
+// The line edit whose reports assistive technology does not get while it drops its selection as the focus leaves.
+const QObject* QuietEdit = nullptr;
+
 // A one-line edit box, read as the toolkit reads it, except that its text is one run of text attributes: the
 // toolkit's own reports an empty run at every offset, from which a screen reader puts the text together one
 // character short ("retro log" for "retro logo").
@@ -218,6 +221,9 @@ public:
     explicit TLineEditAccessible(QLineEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {}
 
     QLineEdit* Edit() const { return static_cast<QLineEdit*>(widget()); }
+
+    // The toolkit drops the reports of an edit box that is not valid.
+    bool isValid() const override { return QAccessibleWidget::isValid() && widget() != QuietEdit; }
 
     void* interface_cast(QAccessible::InterfaceType kind) override {
         if (kind == QAccessible::TextInterface)
@@ -483,15 +489,26 @@ QString EntryCount(int count) {
 }
 
 // Selects the line edit's text once the focus has been reported, where the line edit itself would select it as the
-// focus arrives.
+// focus arrives. As the focus leaves, the line edit drops its selection unreported: a screen reader has moved on
+// with the focus, would only say "Text unselected", and reads the selection afresh when the focus comes back.
 class TSelectionAfterFocus : public QObject {
 public:
     explicit TSelectionAfterFocus(QLineEdit* edit) : QObject(edit), m_edit(edit) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched != m_edit || event->type() != QEvent::FocusIn)
+        if (watched != m_edit || QuietEdit == m_edit ||
+            (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut))
             return false;
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (event->type() == QEvent::FocusOut) {
+            if (!m_edit->hasSelectedText())
+                return false;
+            QuietEdit = m_edit;
+            QFocusEvent departure(QEvent::FocusOut, reason);
+            QCoreApplication::sendEvent(m_edit, &departure);
+            QuietEdit = nullptr;
+            return true;
+        }
         if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason && reason != Qt::ShortcutFocusReason)
             return false;
         // The line edit gets the focus as for any other reason, which selects nothing.
@@ -555,6 +572,6 @@ void ReportCurrentEntryOnFocus(TListView* list) {
     list->installEventFilter(new TEntryAfterFocus(list));
 }
 
-void SelectAllAfterFocusReport(QLineEdit* edit) {
+void ReportFocusBeforeSelection(QLineEdit* edit) {
     edit->installEventFilter(new TSelectionAfterFocus(edit));
 }

@@ -20,5 +20,6 @@ void ReportCurrentEntryOnFocus(TListView* list);
 
 // A line edit selects its text when Tab or a shortcut brings the focus, before the focus is reported; a screen
 // reader then takes the focus as already told and says nothing. This one selects its text once the focus has been
-// reported.
-void SelectAllAfterFocusReport(QLineEdit* edit);
+// reported, and drops its selection unreported as the focus leaves, where a screen reader would say "Text
+// unselected" of a box it has left.
+void ReportFocusBeforeSelection(QLineEdit* edit);

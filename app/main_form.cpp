@@ -161,7 +161,7 @@ void TMainForm::SetUpKeyboard() {
     new TFocusRing(SearchBox);
     // What screen readers hear as the focus arrives.
     ReportCurrentEntryOnFocus(ItemsView);
-    SelectAllAfterFocusReport(SearchBox);
+    ReportFocusBeforeSelection(SearchBox);
 }
 
 void TMainForm::FollowCurrentPlace() {

@@ -34,8 +34,9 @@ void Record(QAccessibleEvent* event) {
 }
 
 // The events a screen reader acts on, as it needs them: a notice of what the list shows after each press that
-// filled it, the current entry after the list's own focus, the search box's focus before its selection, and the
-// context menu among the program's windows, with the entry reported again when it closes.
+// filled it, the current entry after the list's own focus, the search box's focus before its selection and nothing
+// of the selection it drops as it leaves, and the context menu among the program's windows, with the entry reported
+// again when it closes.
 class AccessibilityEventsTest : public TFormFixture {
 protected:
     void SetUp() override {
@@ -123,7 +124,7 @@ TEST_F(AccessibilityEventsTest, ArrivingInTheListReportsTheCurrentEntryLast) {
     EXPECT_EQ(LastFocus(), (std::pair<QObject*, int>(form->ItemsView, 2)));
 }
 
-TEST_F(AccessibilityEventsTest, TheSearchBoxReportsItsFocusBeforeItsSelection) {
+TEST_F(AccessibilityEventsTest, TheSearchBoxReportsItsFocusBeforeItsSelectionAndLeavesQuietly) {
     form->SearchBox->setText(QStringLiteral("retro logo"));
     for (const Qt::FocusReason reason : {Qt::TabFocusReason, Qt::ShortcutFocusReason}) {
         SCOPED_TRACE(reason);
@@ -145,7 +146,21 @@ TEST_F(AccessibilityEventsTest, TheSearchBoxReportsItsFocusBeforeItsSelection) {
         }
         ASSERT_TRUE(focus && selection);
         EXPECT_LT(*focus, *selection);
+
+        // Leaving, the box drops its selection as ever, but tells no one.
+        Reports.clear();
+        form->ItemsView->setFocus(Qt::TabFocusReason);
+        EXPECT_FALSE(form->SearchBox->hasSelectedText());
+        for (const TReport& report : std::as_const(Reports))
+            EXPECT_FALSE(report.Object == form->SearchBox && report.Type == QAccessible::TextSelectionChanged);
     }
+    // Its edits are reported as ever.
+    form->SearchBox->setFocus(Qt::MouseFocusReason);
+    Reports.clear();
+    QTest::keyClick(form->SearchBox, Qt::Key_S);
+    EXPECT_TRUE(std::any_of(Reports.cbegin(), Reports.cend(), [this](const TReport& report) {
+        return report.Object == form->SearchBox && report.Type == QAccessible::TextInserted;
+    }));
 }
 
 TEST_F(AccessibilityEventsTest, TheMenuIsAmongTheWindowsAndTheEntryIsReportedAgainWhenItCloses) {
