@@ -9,6 +9,7 @@
 #include <QFocusEvent>
 #include <QHash>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QStackedWidget>
 #include <QWindow>
@@ -173,6 +174,12 @@ private:
 
     QAccessible::Id m_notice = 0;
 };
+
+// Shows the message in the notice of the control's window.
+void Announce(const QWidget* control, const QString& message) {
+    if (auto* window = dynamic_cast<TWindowAccessible*>(QAccessible::queryAccessibleInterface(control->window())))
+        window->Announce(message);
+}
 
 // The program: its windows, as the toolkit gives them, and after them the open menus, which the toolkit leaves out,
 // so that a screen reader finds a menu among the program's windows rather than taking it for a leftover.
@@ -564,8 +571,7 @@ void ReportListShown(TListView* list, const QString& shown) {
     list->setAccessibleName(shown.isEmpty() ? QString() : QStringLiteral("%1 entries").arg(shown));
     if (!list->isVisible() || shown.isEmpty())
         return;
-    if (auto* window = dynamic_cast<TWindowAccessible*>(QAccessible::queryAccessibleInterface(list->window())))
-        window->Announce(QStringLiteral("The list shows %1: %2").arg(shown, EntryCount(list->count())));
+    Announce(list, QStringLiteral("The list shows %1: %2").arg(shown, EntryCount(list->count())));
 }
 
 void ReportCurrentEntryOnFocus(TListView* list) {
@@ -574,4 +580,11 @@ void ReportCurrentEntryOnFocus(TListView* list) {
 
 void ReportFocusBeforeSelection(QLineEdit* edit) {
     edit->installEventFilter(new TSelectionAfterFocus(edit));
+}
+
+void ReportMenuOpening(const QMenu* menu) {
+    if (!menu->parentWidget())
+        return;
+    const QString name = menu->accessibleName();
+    Announce(menu->parentWidget(), name.isEmpty() ? QStringLiteral("Menu") : name + QStringLiteral(" menu"));
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 class QLineEdit;
+class QMenu;
 class QString;
 class TListView;
 
@@ -23,3 +24,9 @@ void ReportCurrentEntryOnFocus(TListView* list);
 // reported, and drops its selection unreported as the focus leaves, where a screen reader would say "Text
 // unselected" of a box it has left.
 void ReportFocusBeforeSelection(QLineEdit* edit);
+
+// A screen reader hears no menu open: it says nothing of the role the toolkit gives a menu, and of the menu's own
+// focus and its current choice's, reported together, it acts on the last only. Called just before the menu opens and
+// before its choice is made current, this tells assistive technology at once, through the notice of the window the
+// menu belongs to, that the menu opens, by its name ("Backgrounds menu").
+void ReportMenuOpening(const QMenu* menu);

@@ -401,6 +401,7 @@ void TMainForm::ItemsViewContextPopup(const QPoint& position) {
     open->setEnabled(hasAddress);
     copy->setEnabled(hasAddress);
     menu.setDefaultAction(open);
+    ReportMenuOpening(&menu);
     // Opened by the Menu key, the menu starts on its first choice, so that Return opens the entry.
     if (ItemsView->MenuFromKeyboard() && open->isEnabled())
         menu.setActiveAction(open);

@@ -35,8 +35,8 @@ void Record(QAccessibleEvent* event) {
 
 // The events a screen reader acts on, as it needs them: a notice of what the list shows after each press that
 // filled it, the current entry after the list's own focus, the search box's focus before its selection and nothing
-// of the selection it drops as it leaves, and the context menu among the program's windows, with the entry reported
-// again when it closes.
+// of the selection it drops as it leaves, and the context menu among the program's windows, with a notice that it
+// opens before its choice, and the entry reported again when it closes.
 class AccessibilityEventsTest : public TFormFixture {
 protected:
     void SetUp() override {
@@ -163,37 +163,64 @@ TEST_F(AccessibilityEventsTest, TheSearchBoxReportsItsFocusBeforeItsSelectionAnd
     }));
 }
 
-TEST_F(AccessibilityEventsTest, TheMenuIsAmongTheWindowsAndTheEntryIsReportedAgainWhenItCloses) {
-    form->ItemsView->setCurrentRow(3);
-    form->ItemsView->setFocus();
-    QCoreApplication::processEvents();
-    bool seen = false;
-    QTimer::singleShot(0, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        ASSERT_NE(menu, nullptr);
-        seen = true;
-        QAccessibleInterface* read = Read(menu);
-        EXPECT_EQ(read->role(), QAccessible::PopupMenu);
-        EXPECT_EQ(read->text(QAccessible::Name), form->ItemsView->item(3)->text());
-        ASSERT_NE(read->parent(), nullptr);
-        EXPECT_EQ(read->parent()->object(), qApp);
-        const int index = read->parent()->indexOfChild(read);
-        ASSERT_GE(index, 0);
-        EXPECT_EQ(read->parent()->child(index), read);
-        EXPECT_FALSE(Read(form.get())->state().active) << "the menu has the keyboard, not the window";
+TEST_F(AccessibilityEventsTest, TheMenuIsHeardOpeningAmongTheWindowsAndTheEntryIsReportedAgainWhenItCloses) {
+    struct TWay {
+        const char* What;
+        QContextMenuEvent::Reason Reason;
+        QList<int> Focus; // the choices reported as the focus as the menu opens
+    };
+    const TWay ways[] = {
+        {"the Menu key, which starts on Open", QContextMenuEvent::Keyboard, {0}},
+        {"a right click", QContextMenuEvent::Mouse, {}},
+    };
+    for (const TWay& way : ways) {
+        SCOPED_TRACE(way.What);
+        form->ItemsView->setCurrentRow(3);
+        form->ItemsView->setFocus();
+        QCoreApplication::processEvents();
         Reports.clear();
-        menu->close();
-    });
-    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(), form->ItemsView->mapToGlobal(QPoint()));
-    QApplication::sendEvent(form->ItemsView, &menuKey);
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(seen);
-    EXPECT_EQ(LastFocus(), (std::pair<QObject*, int>(form->ItemsView, 3)));
-    // Closed, the menu is no longer among the program's windows.
-    QAccessibleInterface* program = QAccessible::queryAccessibleInterface(qApp);
-    for (int i = 0; i < program->childCount(); ++i)
-        EXPECT_EQ(qobject_cast<QMenu*>(program->child(i)->object()), nullptr);
-    EXPECT_TRUE(Read(form.get())->state().active);
+        bool seen = false;
+        QTimer::singleShot(0, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr);
+            seen = true;
+            // A notice that the menu opens, and only after it the choice the menu starts on.
+            EXPECT_EQ(Notices(), QStringList{form->ItemsView->item(3)->text() + " menu"});
+            const auto notice = std::find_if(Reports.cbegin(), Reports.cend(), [](const TReport& report) {
+                return report.Type == QAccessible::ObjectShow && report.Role == QAccessible::Notification;
+            });
+            QList<int> focus;
+            for (auto report = Reports.cbegin(); report != Reports.cend(); ++report)
+                if (report->Type == QAccessible::Focus && report->Object == menu) {
+                    focus << report->Child;
+                    EXPECT_LT(notice - Reports.cbegin(), report - Reports.cbegin());
+                }
+            EXPECT_EQ(focus, way.Focus);
+            QAccessibleInterface* read = Read(menu);
+            EXPECT_EQ(read->role(), QAccessible::PopupMenu);
+            EXPECT_EQ(read->text(QAccessible::Name), form->ItemsView->item(3)->text());
+            ASSERT_NE(read->parent(), nullptr);
+            EXPECT_EQ(read->parent()->object(), qApp);
+            const int index = read->parent()->indexOfChild(read);
+            ASSERT_GE(index, 0);
+            EXPECT_EQ(read->parent()->child(index), read);
+            EXPECT_FALSE(Read(form.get())->state().active) << "the menu has the keyboard, not the window";
+            Reports.clear();
+            menu->close();
+        });
+        QWidget* viewport = form->ItemsView->viewport();
+        const QPoint at = form->ItemsView->visualItemRect(form->ItemsView->item(3)).center();
+        QContextMenuEvent request(way.Reason, at, viewport->mapToGlobal(at));
+        QApplication::sendEvent(way.Reason == QContextMenuEvent::Keyboard ? form->ItemsView : viewport, &request);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(seen);
+        EXPECT_EQ(LastFocus(), (std::pair<QObject*, int>(form->ItemsView, 3)));
+        // Closed, the menu is no longer among the program's windows.
+        QAccessibleInterface* program = QAccessible::queryAccessibleInterface(qApp);
+        for (int i = 0; i < program->childCount(); ++i)
+            EXPECT_EQ(qobject_cast<QMenu*>(program->child(i)->object()), nullptr);
+        EXPECT_TRUE(Read(form.get())->state().active);
+    }
 }
 
 } // namespace
