@@ -9,9 +9,15 @@ set(TROVELLA_PROGRAM_SVG ${PROJECT_SOURCE_DIR}/resources/pictures/svg/program_ic
 set(packaging_dir ${PROJECT_SOURCE_DIR}/packaging)
 set(packaging_build_dir ${PROJECT_BINARY_DIR}/packaging)
 
-# The program itself. A macOS bundle goes to the top of the install tree, everything else to bin.
+# The program itself. On Windows and macOS it goes to the top of the install tree (the program's own folder, the
+# bundle), elsewhere to bin.
+if(WIN32)
+    set(TROVELLA_PROGRAM_DESTINATION .)
+else()
+    set(TROVELLA_PROGRAM_DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
 install(TARGETS trovella
-    RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
+    RUNTIME DESTINATION ${TROVELLA_PROGRAM_DESTINATION}
     BUNDLE DESTINATION .)
 
 if(UNIX AND NOT APPLE)
@@ -121,4 +127,30 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-extra")
 # xdg-open hands addresses to the browser; Qt's Wayland plugin lets the program run natively on a Wayland session,
 # where it would otherwise go through XWayland, or not start at all without an X server.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-wayland")
+
+# The Windows installer (NSIS) and the portable zip. The installer is a 64-bit one, as the program is; it puts the
+# program under Program Files\Trovella with the notice of rights beside it, makes a Start-menu shortcut "Trovella"
+# that bears the program's icon, and registers an uninstaller that removes all of it.
+if(WIN32)
+    install(FILES ${packaging_dir}/copyright DESTINATION . RENAME Notice.txt)
+    set(CPACK_GENERATOR NSIS ZIP)
+    set(CPACK_PACKAGE_FILE_NAME Trovella-${PROJECT_VERSION}-win64)
+    set(CPACK_PACKAGE_INSTALL_DIRECTORY Trovella)
+    set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Trovella)
+    set(CPACK_PACKAGE_EXECUTABLES trovella Trovella)
+    set(CPACK_RESOURCE_FILE_LICENSE ${packaging_dir}/copyright)
+    set(CPACK_NSIS_PACKAGE_NAME Trovella)
+    set(CPACK_NSIS_DISPLAY_NAME Trovella)
+    set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
+    set(CPACK_NSIS_DEFINES "Target amd64-unicode")
+    set(CPACK_NSIS_MUI_ICON ${TROVELLA_ICO})
+    set(CPACK_NSIS_MUI_UNIICON ${TROVELLA_ICO})
+    set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
+    set(CPACK_NSIS_INSTALLED_ICON_NAME trovella.exe)
+    set(CPACK_NSIS_MUI_FINISHPAGE_RUN trovella.exe)
+    set(CPACK_NSIS_URL_INFO_ABOUT "${CPACK_PACKAGE_HOMEPAGE_URL}")
+    set(CPACK_NSIS_CONTACT "${CPACK_PACKAGE_CONTACT}")
+    set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+    set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
+endif()
 include(CPack)
