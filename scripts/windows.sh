@@ -8,6 +8,7 @@
 # the tests' Wine prefix (default ~/.cache/trovella-windows); JOBS, parallel jobs (default: every core);
 # TROVELLA_FIRST_DISPLAY, the first X display number the script may take (default 150).
 set -euo pipefail
+shopt -s inherit_errexit
 cd "$(dirname "$0")/.."
 source_dir=$PWD
 build_dir=$source_dir/build/windows
@@ -54,6 +55,18 @@ start_x() {
         sleep 0.1
     done
     echo "Xvfb $display did not start" >&2
+    exit 1
+}
+
+# The X window of the given title once it shows, waiting up to 20 s.
+shown_window() {
+    local id
+    for _ in $(seq 1 100); do
+        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.2
+    done
+    echo "no window \"$1\" showed" >&2
     exit 1
 }
 
@@ -217,13 +230,7 @@ echo "installed: $program, Start-menu shortcut $shortcut"
 # The program started from its Start-menu shortcut on Qt's windows platform, on a desktop wider than 800 pixels,
 # where it opens at its designed size. A double click on the first entry of Graphics opens its address.
 "$wine" start /unix "$shortcut"
-window=""
-for _ in $(seq 1 100); do
-    window=$(xdotool search --onlyvisible --name '^Trovella$' 2>/dev/null | head -1 || true)
-    [ -n "$window" ] && break
-    sleep 0.2
-done
-[ -n "$window" ] || { echo "the installed program showed no window" >&2; exit 1; }
+window=$(shown_window '^Trovella$')
 sleep 2
 import -window root "$build_dir/installed.png"
 eval "$(xdotool getwindowgeometry --shell "$window")"
@@ -240,17 +247,12 @@ wineserver -k || true
 # wide there, and the program opens maximised, so no pixel of the desktop's own background (made magenta for this)
 # shows; 1024 x 768 at 100 % is wider, and the program opens at its designed size.
 desktop_background() {
-    local logpixels=$1 size=$2 picture=$3 desktop=""
+    local logpixels=$1 size=$2 picture=$3 desktop
     "$wine" reg add 'HKCU\Control Panel\Colors' /v Background /t REG_SZ /d '255 0 255' /f >/dev/null
     "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$logpixels" /f >/dev/null
     wineserver -w
-    "$wine" explorer "/desktop=Trovella,$size" "C:\\Program Files\\Trovella\\trovella.exe" &
-    for _ in $(seq 1 100); do
-        desktop=$(xdotool search --onlyvisible --name 'Trovella - Wine desktop' 2>/dev/null | head -1 || true)
-        [ -n "$desktop" ] && break
-        sleep 0.2
-    done
-    [ -n "$desktop" ] || { echo "the Wine desktop did not open" >&2; exit 1; }
+    "$wine" explorer "/desktop=Trovella,$size" "C:\\Program Files\\Trovella\\trovella.exe" >/dev/null 2>&1 &
+    desktop=$(shown_window '^Trovella - Wine desktop$')
     sleep 5
     import -window "$desktop" "$picture"
     wineserver -k || true
