@@ -13,4 +13,3 @@ std::string SearchAddress(std::string_view marketplace, std::string_view text);
 
 // The blog service's share page of the post about the program, for one target ("facebook", "email", ...).
 std::string ShareAddress(std::string_view target);
-
