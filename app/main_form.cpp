@@ -288,11 +288,12 @@ void TMainForm::ConnectHandlers() {
 void TMainForm::ShowWhatDirectButtonsDo() {
     // Four buttons of the column open a marketplace in the browser where their neighbours choose a list. They say so
     // while the pointer is over them or the keyboard has brought the focus to them: in their tool tip (which is also
-    // what screen readers read as their description) and in the info bar.
+    // what screen readers read as their description), in the info bar, and by the arrow at their right end.
     for (TBGRAButton* button : TheTabs->findChildren<TBGRAButton*>()) {
         // The buttons of the column that choose a list are the checkable ones.
         if (button->isCheckable())
             continue;
+        button->setOpensElsewhere(true);
         connect(button, &TBGRAButton::mouseEntered, this, [this, button] { InfoBar->setText(button->toolTip()); });
         connect(button, &TBGRAButton::mouseLeft, this, &TMainForm::ShowDefaultInfo);
         button->installEventFilter(this);
