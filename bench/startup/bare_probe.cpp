@@ -2,13 +2,20 @@
 // ended after its first painted frame. It does only what such a window must: its icon is a plain square made in
 // memory, since a style's standard icon would send it looking through the desktop's icon theme, which under X11
 // costs more than the window itself.
+//
+// Each `--font F` (F as QFont::toString() writes it) adds a line of text in that font below the list: the bare
+// window that shows the same fonts as the program's first frame.
 #include <QApplication>
 #include <QColor>
+#include <QFont>
 #include <QIcon>
+#include <QLabel>
 #include <QListWidget>
 #include <QPixmap>
 #include <QVBoxLayout>
 #include <QWidget>
+
+#include <cstring>
 
 #include "first_paint.h"
 
@@ -28,6 +35,15 @@ int main(int argc, char* argv[]) {
         list->addItem(new QListWidgetItem(icon, QStringLiteral("Entry %1").arg(i)));
     }
     layout->addWidget(list);
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "--font") != 0)
+            continue;
+        QFont font;
+        font.fromString(QString::fromUtf8(argv[++i]));
+        auto* line = new QLabel(QStringLiteral("Graphics, Movies & Flash Top 3D"));
+        line->setFont(font);
+        layout->addWidget(line);
+    }
     window.show();
     new TFirstPaintWatch(&window);
     return QApplication::exec();

@@ -1,6 +1,8 @@
 // Start-up benchmark driver: runs the program's start-up probe and a bare Qt program interleaved, on the offscreen
 // platform and under an Xvfb server of its own, and prints the time from starting the process to its first painted
-// frame, the whole process time and the peak resident memory of each, side by side.
+// frame, the whole process time and the peak resident memory of each, side by side. A third probe is the bare
+// program showing a line in each font the program's first frame shows: each font the window wears costs its own
+// font engine, so this is as fast as any window with those fonts can start.
 //
 //   trovella_startup_bench [--runs N] [--platform offscreen|xvfb|both] [--display :N] [--trovella PATH] [--bare PATH]
 #include <algorithm>
@@ -27,8 +29,8 @@ struct TRun {
 };
 
 struct TProbe {
-    const char* label;
-    std::string path;
+    std::string label;
+    std::vector<std::string> command;
     std::vector<TRun> runs;
 };
 
@@ -37,12 +39,12 @@ double Seconds(const timeval& t) {
 }
 
 // One run of a probe; the probe itself prints the clock at its first finished frame.
-TRun RunProbe(const std::string& path, std::vector<std::string>& env) {
-    const TChildRun child = RunChild({path}, env);
+TRun RunProbe(const std::vector<std::string>& command, std::vector<std::string>& env) {
+    const TChildRun child = RunChild(command, env);
     const std::string key = "first-frame-ns ";
     const std::size_t at = child.output.find(key);
     if (at == std::string::npos)
-        Fail(path + " printed no first-frame time");
+        Fail(command[0] + " printed no first-frame time");
     const long long frameNs = std::atoll(child.output.c_str() + at + key.size());
     const long long startNs =
         std::chrono::duration_cast<std::chrono::nanoseconds>(child.start.time_since_epoch()).count();
@@ -55,6 +57,23 @@ TRun RunProbe(const std::string& path, std::vector<std::string>& env) {
     return run;
 }
 
+// The bare program with a line in each font that the program's first frame shows, as the program's probe lists them
+// with --fonts; empty when that probe lists none.
+std::vector<std::string> BareWithFonts(const TProbe& bare, const TProbe& trovella, std::vector<std::string>& env) {
+    std::vector<std::string> listing = trovella.command;
+    listing.emplace_back("--fonts");
+    const std::string output = RunChild(listing, env).output;
+    std::vector<std::string> command = bare.command;
+    const std::string key = "font ";
+    for (std::size_t at = 0; (at = output.find(key, at)) != std::string::npos;) {
+        const std::size_t end = output.find('\n', at);
+        command.emplace_back("--font");
+        command.push_back(output.substr(at + key.size(), end - at - key.size()));
+        at = end;
+    }
+    return command.size() > bare.command.size() ? command : std::vector<std::string>();
+}
+
 template <typename Field> std::vector<double> Column(const TProbe& probe, Field field) {
     std::vector<double> values;
     for (const TRun& run : probe.runs) {
@@ -63,43 +82,62 @@ template <typename Field> std::vector<double> Column(const TProbe& probe, Field 
     return values;
 }
 
-void PrintTable(const std::string& platform, const TProbe& bare, const TProbe& trovella) {
+double MedianFirstFrame(const TProbe& probe) {
+    return Percentile(Column(probe, &TRun::firstFrameMs), 0.5);
+}
+
+void PrintTable(const std::string& platform, const std::vector<TProbe>& probes) {
+    const TProbe& bare = probes.front();
+    const TProbe& trovella = probes.back();
     std::printf("\n%s, %zu runs each, interleaved\n\n", platform.c_str(), bare.runs.size());
     std::printf("| program | first frame median | first frame p90 | whole process median | CPU median | "
                 "peak RSS median | peak RSS max |\n");
     std::printf("|---|---:|---:|---:|---:|---:|---:|\n");
-    for (const TProbe* probe : {&bare, &trovella}) {
-        std::printf(
-            "| %s | %.1f ms | %.1f ms | %.1f ms | %.1f ms | %.1f MiB | %.1f MiB |\n", probe->label,
-            Percentile(Column(*probe, &TRun::firstFrameMs), 0.5), Percentile(Column(*probe, &TRun::firstFrameMs), 0.9),
-            Percentile(Column(*probe, &TRun::wholeMs), 0.5), Percentile(Column(*probe, &TRun::cpuMs), 0.5),
-            Percentile(Column(*probe, &TRun::peakRssMiB), 0.5), Percentile(Column(*probe, &TRun::peakRssMiB), 1.0));
+    for (const TProbe& probe : probes) {
+        std::printf("| %s | %.1f ms | %.1f ms | %.1f ms | %.1f ms | %.1f MiB | %.1f MiB |\n", probe.label.c_str(),
+                    MedianFirstFrame(probe), Percentile(Column(probe, &TRun::firstFrameMs), 0.9),
+                    Percentile(Column(probe, &TRun::wholeMs), 0.5), Percentile(Column(probe, &TRun::cpuMs), 0.5),
+                    Percentile(Column(probe, &TRun::peakRssMiB), 0.5),
+                    Percentile(Column(probe, &TRun::peakRssMiB), 1.0));
     }
-    const double ratio =
-        Percentile(Column(trovella, &TRun::firstFrameMs), 0.5) / Percentile(Column(bare, &TRun::firstFrameMs), 0.5);
+    const double ratio = MedianFirstFrame(trovella) / MedianFirstFrame(bare);
     const double extra =
         Percentile(Column(trovella, &TRun::peakRssMiB), 0.5) - Percentile(Column(bare, &TRun::peakRssMiB), 0.5);
     std::printf("\nfirst frame, median: %.2fx the bare program (target at most %.2fx): %s\n", ratio, kTimeTarget,
                 ratio <= kTimeTarget ? "met" : "MISSED");
+    if (probes.size() == 3) {
+        const TProbe& fonts = probes[1];
+        std::printf("the same fonts alone: the bare program with them takes %.2fx the bare program, and the program "
+                    "%.2fx that\n",
+                    MedianFirstFrame(fonts) / MedianFirstFrame(bare),
+                    MedianFirstFrame(trovella) / MedianFirstFrame(fonts));
+    }
     std::printf("peak RSS, median: %+.1f MiB over the bare program (target at most %+.0f MiB): %s\n", extra,
                 kMemoryTarget, extra <= kMemoryTarget ? "met" : "MISSED");
     std::fflush(stdout);
 }
 
 void Measure(const std::string& platform, std::vector<std::string> env, int runs, TProbe bare, TProbe trovella) {
-    // Two runs each warm the page cache and the font caches; they are not counted.
-    for (int i = 0; i < 2; ++i) {
-        RunProbe(bare.path, env);
-        RunProbe(trovella.path, env);
-    }
-    // Alternate which goes first, so that neither always follows the other.
-    for (int i = 0; i < runs; ++i) {
-        TProbe& first = i % 2 == 0 ? bare : trovella;
-        TProbe& second = i % 2 == 0 ? trovella : bare;
-        first.runs.push_back(RunProbe(first.path, env));
-        second.runs.push_back(RunProbe(second.path, env));
-    }
-    PrintTable(platform, bare, trovella);
+    std::vector<TProbe> probes = {bare};
+    if (std::vector<std::string> command = BareWithFonts(bare, trovella, env); !command.empty())
+        probes.push_back({"bare Qt, the same " + std::to_string((command.size() - bare.command.size()) / 2) + " fonts",
+                          command,
+                          {}});
+    else
+        std::printf("\n%s lists no fonts (--fonts): no bare program with the same fonts\n",
+                    trovella.command[0].c_str());
+    probes.push_back(trovella);
+    // Two rounds warm the page cache and the font caches; they are not counted.
+    for (int i = 0; i < 2; ++i)
+        for (const TProbe& probe : probes)
+            RunProbe(probe.command, env);
+    // Each round starts with the next probe, so that none always follows another.
+    for (int i = 0; i < runs; ++i)
+        for (std::size_t k = 0; k < probes.size(); ++k) {
+            TProbe& probe = probes[(static_cast<std::size_t>(i) + k) % probes.size()];
+            probe.runs.push_back(RunProbe(probe.command, env));
+        }
+    PrintTable(platform, probes);
 }
 
 } // namespace
@@ -133,8 +171,8 @@ int main(int argc, char* argv[]) {
 
     const TScratch scratch;
     std::printf("trovella: %s\nbare:     %s\n", trovella.c_str(), bare.c_str());
-    const TProbe bareProbe{"bare Qt", bare, {}};
-    const TProbe trovellaProbe{"Trovella", trovella, {}};
+    const TProbe bareProbe{"bare Qt", {bare}, {}};
+    const TProbe trovellaProbe{"Trovella", {trovella}, {}};
     if (platform != "xvfb")
         Measure("offscreen (1280 x 1024)", scratch.Offscreen(), runs, bareProbe, trovellaProbe);
     if (platform != "offscreen") {
