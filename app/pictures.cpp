@@ -8,6 +8,10 @@
 #include <QResource>
 
 #include <algorithm>
+#include <bit>
+
+// The packer writes each pixel blue, green, red, opacity: the toolkit's premultiplied words on such a machine.
+static_assert(std::endian::native == std::endian::little);
 
 namespace {
 
@@ -24,13 +28,15 @@ QIcon Picture(QStringView name) {
     const QString folder = QStringLiteral(":/pictures/") + name.toString();
     QIcon icon;
     for (const QString& file : TResourceFolder(folder).children()) {
-        // Pixels, not PNG: decoding PNG here loads the image plugins, 0.04 to 0.15 of a bare window's first frame.
+        // Pixels, not PNG: decoding PNG here loads the image plugins, 0.04 to 0.15 of a bare window's first frame. And
+        // in the toolkit's own format, which a pixmap takes as they lie: converting them all cost 0.5 MiB and 1.5
+        // million instructions before the first frame.
         const QResource pixels(folder + u'/' + file);
         const int side = QStringView(file).chopped(5).toInt();
         if (side <= 0 || pixels.compressionAlgorithm() != QResource::NoCompression ||
             pixels.size() != qint64(side) * side * 4)
             continue;
-        const QImage image(pixels.data(), side, side, side * 4, QImage::Format_RGBA8888_Premultiplied);
+        const QImage image(pixels.data(), side, side, side * 4, QImage::Format_ARGB32_Premultiplied);
         icon.addPixmap(QPixmap::fromImage(image));
     }
     return icon;

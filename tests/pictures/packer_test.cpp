@@ -1,4 +1,4 @@
-// The build's packing of the pictures: each window picture becomes premultiplied RGBA bytes, row after row; each
+// The build's packing of the pictures: each window picture becomes premultiplied BGRA bytes, row after row; each
 // thumbnail an 8-bit palette PNG file.
 #include <QFile>
 #include <QImage>
@@ -31,27 +31,27 @@ QByteArray Read(const QString& path) {
 
 struct TPixel {
     QRgb straight;                   // as the PNG file holds it
-    std::vector<unsigned char> rgba; // as the program takes it
+    std::vector<unsigned char> bgra; // as the program takes it
 };
 
-TEST(Packer, TurnsPngIntoPremultipliedRowsOfRgba) {
+TEST(Packer, TurnsPngIntoPremultipliedRowsOfBgra) {
     // Two rows of two, so that a swapped channel, a missed premultiplication or a transposed picture shows.
     const TPixel pixels[] = {
-        {qRgba(10, 20, 30, 255), {10, 20, 30, 255}},
-        {qRgba(255, 0, 0, 128), {128, 0, 0, 128}},
-        {qRgba(0, 255, 255, 64), {0, 64, 64, 64}},
+        {qRgba(10, 20, 30, 255), {30, 20, 10, 255}},
+        {qRgba(255, 0, 0, 128), {0, 0, 128, 128}},
+        {qRgba(0, 255, 255, 64), {64, 64, 0, 64}},
         {qRgba(9, 9, 9, 0), {0, 0, 0, 0}},
     };
     QImage image(2, 2, QImage::Format_ARGB32);
     QByteArray expected;
     for (int i = 0; i < 4; ++i) {
         image.setPixel(i % 2, i / 2, pixels[i].straight);
-        expected.append(reinterpret_cast<const char*>(pixels[i].rgba.data()), 4);
+        expected.append(reinterpret_cast<const char*>(pixels[i].bgra.data()), 4);
     }
     QTemporaryDir dir;
     const QString png = dir.filePath(QStringLiteral("p.png"));
     ASSERT_TRUE(image.save(png, "PNG"));
-    const QString out = dir.filePath(QStringLiteral("pixels/p.rgba"));
+    const QString out = dir.filePath(QStringLiteral("pixels/p.argb"));
     ASSERT_EQ(Packer({QStringLiteral("pixels"), png, out}), 0);
     EXPECT_EQ(Read(out).toHex(' '), expected.toHex(' '));
 }
@@ -66,8 +66,8 @@ TEST(Packer, WritesNothingWhenAnyPictureCannotBeRead) {
     ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
     bad.write("\x89PNG not really");
     bad.close();
-    const QString first = dir.filePath(QStringLiteral("first.rgba"));
-    const QString second = dir.filePath(QStringLiteral("second.rgba"));
+    const QString first = dir.filePath(QStringLiteral("first.argb"));
+    const QString second = dir.filePath(QStringLiteral("second.argb"));
     for (const QString& mode : {QStringLiteral("pixels"), QStringLiteral("palette")}) {
         SCOPED_TRACE(mode.toStdString());
         for (const QString& input : {bad.fileName(), dir.filePath(QStringLiteral("missing.png"))}) {

@@ -48,12 +48,12 @@ TEST(Pictures, ShownSizesUseTheirOwnDrawing) {
     for (const auto& [side, ratio, drawn] :
          {std::tuple{24, 1.0, 24}, std::tuple{24, 2.0, 48}, std::tuple{32, 1.0, 32}, std::tuple{32, 2.0, 64}}) {
         SCOPED_TRACE(drawn);
-        QFile file(QStringLiteral(":/pictures/star/%1.rgba").arg(drawn));
+        QFile file(QStringLiteral(":/pictures/star/%1.argb").arg(drawn));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
         ASSERT_EQ(bytes.size(), drawn * drawn * 4);
         const QImage drawing(reinterpret_cast<const uchar*>(bytes.constData()), drawn, drawn, drawn * 4,
-                             QImage::Format_RGBA8888_Premultiplied);
+                             QImage::Format_ARGB32_Premultiplied);
         ASSERT_TRUE(HasInk(drawing));
         const QPixmap pixmap = star.pixmap(QSize(side, side), ratio);
         EXPECT_EQ(pixmap.devicePixelRatio(), ratio);
