@@ -1,6 +1,9 @@
 // Trovella: linear gradients blended in linear light.
 #include "widgets/gamma_gradient.h"
 
+#include <QHash>
+#include <QPair>
+
 #include <algorithm>
 #include <cmath>
 
@@ -32,13 +35,22 @@ QColor GammaMix(const QColor& start, const QColor& end, double t) {
 }
 
 QLinearGradient GammaLinearGradient(QPointF p1, QPointF p2, const QColor& start, const QColor& end) {
+    // The stops of each colour pair met so far: the buttons repaint a few pairs, each set some 150 powers to make.
+    static QHash<QPair<QRgb, QRgb>, QGradientStops> known;
+    const QPair<QRgb, QRgb> key(start.rgba(), end.rgba());
+    auto found = known.constFind(key);
+    if (found == known.constEnd()) {
+        if (known.size() >= 64) // a bound, should colours come without end
+            known.clear();
+        QGradientStops stops;
+        for (int i = 0; i <= kStops; ++i) {
+            const double t = static_cast<double>(i) / kStops;
+            stops.append({t, GammaMix(start, end, t)});
+        }
+        found = known.insert(key, stops);
+    }
     QLinearGradient gradient(p1, p2);
     gradient.setSpread(QGradient::PadSpread);
-    QGradientStops stops;
-    for (int i = 0; i <= kStops; ++i) {
-        const double t = static_cast<double>(i) / kStops;
-        stops.append({t, GammaMix(start, end, t)});
-    }
-    gradient.setStops(stops);
+    gradient.setStops(*found);
     return gradient;
 }

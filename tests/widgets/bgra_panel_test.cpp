@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 TEST(BGRAPanel, VerticalGradientFromTopEdgeToBottomEdge) {
     TBGRAPanel panel;
     panel.resize(300, 122);
@@ -37,4 +39,19 @@ TEST(GammaMix, MixesInLinearLight) {
     EXPECT_TRUE(ColourNear(GammaMix(Qt::black, Qt::white, 0.0).rgba(), QColor(0, 0, 0), 0));
     EXPECT_TRUE(ColourNear(GammaMix(QColor(0x102030), QColor(0x102030), 0.3).rgba(), QColor(0x102030), 0));
     EXPECT_TRUE(ColourNear(GammaMix(QColor(255, 0, 0), QColor(0, 0, 255), 1.0).rgba(), QColor(0, 0, 255), 0));
+}
+
+// Gradients of colour pairs that share one end, asked for in turn and again, each carry their own pair's mix.
+TEST(GammaLinearGradient, StopsFollowBothColours) {
+    const QColor a(0x102030), b(0xF0E0D0), c(0x40A040);
+    const std::pair<QColor, QColor> pairs[] = {{a, b}, {a, c}, {c, b}, {a, b}, {b, a}};
+    for (const auto& [start, end] : pairs) {
+        const QGradientStops stops = GammaLinearGradient({0, 0}, {0, 10}, start, end).stops();
+        ASSERT_GE(stops.size(), 2);
+        EXPECT_EQ(stops.first().second, start);
+        EXPECT_EQ(stops.last().second, end);
+        for (const auto& [t, colour] : stops)
+            EXPECT_EQ(colour, GammaMix(start, end, t))
+                << start.name().toStdString() << " to " << end.name().toStdString() << " at " << t;
+    }
 }
