@@ -8,10 +8,6 @@
 #include <QResource>
 
 #include <algorithm>
-#include <bit>
-
-// The packer writes each pixel blue, green, red, opacity: the toolkit's premultiplied words on such a machine.
-static_assert(std::endian::native == std::endian::little);
 
 namespace {
 

@@ -1,4 +1,4 @@
-// The build's packing of the pictures: each window picture becomes premultiplied BGRA bytes, row after row; each
+// The build's packing of the pictures: each window picture becomes premultiplied ARGB words, row after row; each
 // thumbnail an 8-bit palette PNG file.
 #include <QFile>
 #include <QImage>
@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <vector>
 
 namespace {
 
@@ -30,23 +29,23 @@ QByteArray Read(const QString& path) {
 }
 
 struct TPixel {
-    QRgb straight;                   // as the PNG file holds it
-    std::vector<unsigned char> bgra; // as the program takes it
+    QRgb straight;      // as the PNG file holds it
+    QRgb premultiplied; // as the program takes it: one word in this machine's byte order
 };
 
-TEST(Packer, TurnsPngIntoPremultipliedRowsOfBgra) {
+TEST(Packer, TurnsPngIntoPremultipliedRowsOfArgbWords) {
     // Two rows of two, so that a swapped channel, a missed premultiplication or a transposed picture shows.
     const TPixel pixels[] = {
-        {qRgba(10, 20, 30, 255), {30, 20, 10, 255}},
-        {qRgba(255, 0, 0, 128), {0, 0, 128, 128}},
-        {qRgba(0, 255, 255, 64), {64, 64, 0, 64}},
-        {qRgba(9, 9, 9, 0), {0, 0, 0, 0}},
+        {qRgba(10, 20, 30, 255), qRgba(10, 20, 30, 255)},
+        {qRgba(255, 0, 0, 128), qRgba(128, 0, 0, 128)},
+        {qRgba(0, 255, 255, 64), qRgba(0, 64, 64, 64)},
+        {qRgba(9, 9, 9, 0), qRgba(0, 0, 0, 0)},
     };
     QImage image(2, 2, QImage::Format_ARGB32);
     QByteArray expected;
     for (int i = 0; i < 4; ++i) {
         image.setPixel(i % 2, i / 2, pixels[i].straight);
-        expected.append(reinterpret_cast<const char*>(pixels[i].bgra.data()), 4);
+        expected.append(reinterpret_cast<const char*>(&pixels[i].premultiplied), sizeof(QRgb));
     }
     QTemporaryDir dir;
     const QString png = dir.filePath(QStringLiteral("p.png"));

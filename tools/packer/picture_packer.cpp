@@ -1,8 +1,8 @@
 // Trovella's picture packer: turns the PNG files in resources/ into what the program and its packages carry.
 //   trovella_picture_packer pixels PNG OUT [PNG OUT]...   each picture as premultiplied pixels, row after row, each
-//                                                        pixel's bytes blue, green, red, opacity: the toolkit's
-//                                                        own pixel format on a little-endian machine, which the
-//                                                        program shows without decoding or converting anything
+//                                                        pixel an ARGB word in the building machine's byte order:
+//                                                        the toolkit's own pixel format, which the program shows
+//                                                        without decoding or converting anything
 //   trovella_picture_packer palette PNG OUT [PNG OUT]...  each picture as an 8-bit palette PNG file in 256 colours
 //                                                        of its own, a third of the bytes
 //   trovella_picture_packer ico OUT PNG...               a Windows icon holding the PNG images (sides up to 256)
@@ -82,16 +82,14 @@ int PackEach(const QStringList& args, const QString& mode, const std::function<Q
     return 0;
 }
 
+// Each pixel one premultiplied ARGB word in the byte order of the machine that builds: the toolkit's own format
+// there, and every build (the Windows one from Linux included) runs on a machine of the same byte order.
 QByteArray PremultipliedRows(const QImage& picture) {
     const QImage image = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QByteArray bytes;
     bytes.reserve(qsizetype(image.width()) * image.height() * 4);
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            for (const int channel : {qBlue(row[x]), qGreen(row[x]), qRed(row[x]), qAlpha(row[x])})
-                bytes.append(static_cast<char>(channel));
-    }
+    for (int y = 0; y < image.height(); ++y)
+        bytes.append(reinterpret_cast<const char*>(image.constScanLine(y)), qsizetype(image.width()) * 4);
     return bytes;
 }
 
