@@ -5,6 +5,10 @@
 // font engine, so this is as fast as any window with those fonts can start.
 //
 //   trovella_startup_bench [--runs N] [--platform offscreen|xvfb|both] [--display :N] [--trovella PATH] [--bare PATH]
+//
+// The bare program runs plain and with a `--font F` for each font that the program's probe lists with --fonts; a
+// --bare or --trovella of another kind (an older build, say) should understand those options, or its row means
+// nothing.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
