@@ -209,6 +209,21 @@ void PaintElsewhere(QPainter& painter, const QRectF& square, const QColor& ink) 
     painter.restore();
 }
 
+// The body last rendered (its fill, outline and light line) and what it was rendered from. The buttons of a column
+// are alike and render one after another, so each after the first copies the body instead of drawing it again.
+struct TBodyMemo {
+    TBGRALook Look;
+    TBGRAButton::TState State = TBGRAButton::TState::Normal;
+    QSize Size;
+    qreal Ratio = 0;
+    QImage Image;
+};
+
+TBodyMemo& LastBody() {
+    static TBodyMemo memo;
+    return memo;
+}
+
 } // namespace
 
 TBGRAButton::TBGRAButton(QWidget* parent) : QAbstractButton(parent), m_settings(StandardLook()) {
@@ -372,16 +387,28 @@ QPixmap TBGRAButton::Render(TState shown, bool focused, bool current, qreal rati
     const QSize logical = size();
     const QSize device(static_cast<int>(std::ceil(logical.width() * ratio)),
                        static_cast<int>(std::ceil(logical.height() * ratio)));
-    QImage image(device, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(ratio);
-    image.fill(Qt::transparent);
-
     const TBGRABody& body = BodyFor(shown);
+    TBodyMemo& last = LastBody();
+    QImage image;
+    if (!last.Image.isNull() && last.State == shown && last.Size == logical && last.Ratio == ratio &&
+        last.Look == m_settings) {
+        image = last.Image;
+    } else {
+        image = QImage(device, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        QPainter bodyPainter(&image);
+        bodyPainter.setRenderHint(QPainter::Antialiasing);
+        PaintFill(bodyPainter, logical, body, m_settings);
+        PaintOutlines(bodyPainter, logical, body, m_settings);
+        bodyPainter.end();
+        last = {m_settings, shown, logical, ratio, image};
+    }
+
+    // Painting on the picture gives it a copy of its own, apart from the remembered body.
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    PaintFill(painter, logical, body, m_settings);
-    PaintOutlines(painter, logical, body, m_settings);
     if (focused) {
         // Inside the outline, over the light line, clear of picture and caption.
         const int border = std::max(0, m_settings.BorderWidth);

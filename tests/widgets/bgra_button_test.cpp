@@ -562,6 +562,52 @@ TEST(BGRAButtonCache, RendersOnlyWhatChanged) {
     EXPECT_EQ(counts()[1], 1);
 }
 
+// A button rendered right after one alike in look, state and size may take its body from it; each still shows its own
+// picture, the same as when it is rendered after a button of another look and size, and the first one's stays its own.
+TEST(BGRAButtonCache, EachButtonShowsItsOwnPictureWhateverWasRenderedBefore) {
+    struct TCase {
+        const char* Name;
+        std::function<void(TBGRAButton&)> Differ;
+    };
+    const TCase cases[] = {
+        {"alike", [](TBGRAButton&) {}},
+        {"another caption", [](TBGRAButton& b) { b.setText(QStringLiteral("Website Templates")); }},
+        {"taller", [](TBGRAButton& b) { b.resize(120, 31); }},
+        {"rounder", [](TBGRAButton& b) { b.setLook(QStringLiteral("small")); }},
+        {"hovered", [](TBGRAButton& b) { Enter(b); }},
+        {"pressed", [](TBGRAButton& b) { Press(b, Qt::LeftButton, QPoint(5, 5)); }},
+    };
+    // A new caption and back renders the button again.
+    const auto renderAgain = [](TBGRAButton& b) {
+        const QString caption = b.text();
+        b.setText(caption + QStringLiteral("!"));
+        b.setText(caption);
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TBackdrop backdrop(QSize(130, 100));
+        TBGRAButton first(&backdrop);
+        TBGRAButton second(&backdrop);
+        TBGRAButton other(&backdrop);
+        for (TBGRAButton* b : {&first, &second}) {
+            b->setGeometry(0, 0, 120, 30);
+            b->setText(QStringLiteral("Graphics"));
+        }
+        other.setLook(QStringLiteral("bar"));
+        other.setGeometry(0, 40, 60, 50);
+        c.Differ(second);
+
+        const QImage firstShot = Snapshot(&first);
+        const QImage secondShot = Snapshot(&second);
+        renderAgain(first);
+        EXPECT_EQ(Snapshot(&first), firstShot) << "the first button again, right after the second";
+        Snapshot(&other);
+        renderAgain(second);
+        EXPECT_EQ(Snapshot(&second), secondShot) << "the second button again, after one of another look and size";
+        EXPECT_EQ(second.renderCount(), 2);
+    }
+}
+
 TEST(BGRAButtonLooks, UnknownLookNameKeepsTheCurrentLook) {
     TBGRAButton button;
     button.setProperty("look", QStringLiteral("Top"));
