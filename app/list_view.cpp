@@ -135,12 +135,14 @@ void TIconDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
     const QRect& cell = option.rect;
     const QRect picture(cell.left() + (cell.width() - m_picture.width()) / 2, cell.top() + CellPadding,
                         m_picture.width(), m_picture.height());
-    index.data(Qt::DecorationRole).value<QIcon>().paint(painter, picture);
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+    // Taken from the list when painted, so that a picture is only read and fitted once it shows.
+    if (m_images)
+        painter->drawPixmap(picture.topLeft(), m_images->Picture(index.data(ImageIndexRole).toInt(), ratio));
     // A selected entry's caption is painted by the view, above the cells.
     if (option.state.testFlag(QStyle::State_Selected))
         return;
     const QRect area = CaptionArea(cell);
-    const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
     const TCaption& caption =
         CaptionFor(index.data(Qt::DisplayRole).toString(), area.width(), option.font, option.palette, ratio);
     painter->drawPixmap(area.topLeft(), caption.Folded);
@@ -194,11 +196,11 @@ TListView::TListView(QWidget* parent) : QListWidget(parent), m_delegate(new TIco
 
 void TListView::SetLargeImages(TBGRAImageList* images) {
     m_largeImages = images;
+    m_delegate->SetImages(images);
     if (images)
         setIconSize(QSize(images->Width(), images->Height()));
     UpdateCells();
-    for (int i = 0; i < count(); ++i)
-        ApplyImage(item(i));
+    viewport()->update();
 }
 
 void TListView::UpdateCells() {
@@ -305,7 +307,6 @@ QListWidgetItem* TListView::AddItem(const QString& caption, int imageIndex) {
     entry->setText(caption);
     entry->setData(ImageIndexRole, imageIndex);
     entry->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-    ApplyImage(entry);
     return entry;
 }
 
@@ -326,9 +327,4 @@ QListWidgetItem* TListView::AppendAndPaint(const QString& caption, int imageInde
 
 int TListView::ImageIndex(const QListWidgetItem* item) {
     return item ? item->data(ImageIndexRole).toInt() : -1;
-}
-
-void TListView::ApplyImage(QListWidgetItem* item) const {
-    const int index = ImageIndex(item);
-    item->setIcon(m_largeImages && index >= 0 && index < m_largeImages->Count() ? m_largeImages->Icon(index) : QIcon());
 }

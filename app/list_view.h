@@ -22,6 +22,8 @@ public:
 
     // Every cell has this size; the picture is centred at its top.
     void SetCell(const QSize& cell, const QSize& picture);
+    // Where the entries' pictures come from, by the picture number each entry holds.
+    void SetImages(const TBGRAImageList* images) { m_images = images; }
     QSize Cell() const { return m_cell; }
     // Where the caption of an entry in this cell starts and how wide it may be.
     QRect CaptionArea(const QRect& cell) const;
@@ -52,6 +54,7 @@ private:
         }
     };
 
+    const TBGRAImageList* m_images = nullptr;
     QSize m_cell;
     QSize m_picture;
     // Captions laid out in one font and colours, by text, width and pixel ratio; the catalogs hold a few hundred,
@@ -107,7 +110,6 @@ protected:
     void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
 
 private:
-    void ApplyImage(QListWidgetItem* item) const;
     void UpdateCells();
 
     TBGRAImageList* m_largeImages = nullptr;

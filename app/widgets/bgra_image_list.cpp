@@ -13,43 +13,38 @@
 
 namespace {
 
-qreal ScreenRatio() {
-    return qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+// The file of a picture that serves a pixel ratio: its "@2x" twin, where there is one, for a ratio nearer 2 than 1.
+QString FileFor(const QString& fileName, qreal ratio) {
+    const qsizetype dot = fileName.lastIndexOf(u'.');
+    if (ratio <= 1.5 || dot <= 0)
+        return fileName;
+    const QString twin = fileName.left(dot) + QStringLiteral("@2x") + fileName.mid(dot);
+    return QFile::exists(twin) ? twin : fileName;
 }
 
-// A picture file and, for a dense screen, its "@2x" twin where there is one, each read in the format its name
-// says: left to guess, the toolkit asks every image plugin whether it knows the bytes, which cost a quarter of
-// reading the first top list's thumbnails.
-QIcon ReadFile(const QString& fileName, qreal ratio) {
-    QIcon picture;
-    const auto add = [&picture](const QString& path) {
-        QImageReader reader(path, QFileInfo(path).suffix().toLatin1());
-        reader.setAutoDetectImageFormat(false);
-        const QImage image = reader.read();
-        if (!image.isNull())
-            picture.addPixmap(QPixmap::fromImage(image));
-    };
-    add(fileName);
-    const qsizetype dot = fileName.lastIndexOf(u'.');
-    const QString twin = fileName.left(dot) + QStringLiteral("@2x") + fileName.mid(dot);
-    if (ratio > 1 && dot > 0 && QFile::exists(twin))
-        add(twin);
-    return picture;
+// A picture file read in the format its name says: left to guess, the toolkit asks every image plugin whether it
+// knows the bytes, which cost a quarter of reading the first top list's thumbnails.
+QPixmap ReadFile(const QString& path) {
+    QImageReader reader(path, QFileInfo(path).suffix().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
 }
 
 } // namespace
 
 TBGRAImageList::TBGRAImageList(QString name, QSize size) : m_name(std::move(name)), m_size(size) {}
 
-QPixmap TBGRAImageList::Fit(const QIcon& source, qreal ratio) const {
+QPixmap TBGRAImageList::Fit(QPixmap best, qreal ratio) const {
     const QSize device(static_cast<int>(std::lround(m_size.width() * ratio)),
                        static_cast<int>(std::lround(m_size.height() * ratio)));
+    // A picture of the very size needs no canvas: drawn on clear pixels, it would come out as it is.
+    if (best.size() == device) {
+        best.setDevicePixelRatio(ratio);
+        return best;
+    }
     QPixmap canvas(device);
     canvas.setDevicePixelRatio(ratio);
     canvas.fill(Qt::transparent);
-
-    // Ask for the exact size first, so that drawn (scalable) pictures come out sharp; scale what comes back.
-    QPixmap best = source.pixmap(m_size, ratio);
     if (best.isNull())
         return canvas;
     const QSize fitted = best.size().scaled(device, Qt::KeepAspectRatio);
@@ -69,37 +64,29 @@ int TBGRAImageList::Add(const QPixmap& picture) {
 }
 
 int TBGRAImageList::Add(const QIcon& picture) {
-    m_entries.push_back({picture, {}, {}, {}});
+    m_entries.push_back({picture, {}, {}});
     return Count() - 1;
 }
 
 int TBGRAImageList::AddFile(const QString& fileName) {
-    m_entries.push_back({{}, fileName, {}, {}});
+    m_entries.push_back({{}, fileName, {}});
     return Count() - 1;
 }
 
-const TBGRAImageList::TEntry* TBGRAImageList::Fitted(int index) const {
+QPixmap TBGRAImageList::Picture(int index, qreal ratio) const {
     if (index < 0 || index >= Count())
-        return nullptr;
+        return {};
     TEntry& entry = m_entries[static_cast<std::size_t>(index)];
-    if (entry.AtScreen.isNull()) {
-        const qreal ratio = ScreenRatio();
-        if (entry.Source.isNull() && !entry.FileName.isEmpty())
-            entry.Source = ReadFile(entry.FileName, ratio);
-        entry.AtScreen = Fit(entry.Source, ratio);
-        entry.Fitted.addPixmap(entry.AtScreen);
-        if (ratio != 1.0)
-            entry.Fitted.addPixmap(Fit(entry.Source, 1.0));
-    }
-    return &entry;
+    for (const QPixmap& fitted : entry.Fitted)
+        if (fitted.devicePixelRatio() == ratio)
+            return fitted;
+    // Ask an icon for the exact size, so that drawn (scalable) pictures come out sharp; Fit scales what comes back.
+    QPixmap best =
+        entry.FileName.isEmpty() ? entry.Source.pixmap(m_size, ratio) : ReadFile(FileFor(entry.FileName, ratio));
+    entry.Fitted.push_back(Fit(std::move(best), ratio));
+    return entry.Fitted.back();
 }
 
 QPixmap TBGRAImageList::Picture(int index) const {
-    const TEntry* entry = Fitted(index);
-    return entry ? entry->AtScreen : QPixmap();
-}
-
-QIcon TBGRAImageList::Icon(int index) const {
-    const TEntry* entry = Fitted(index);
-    return entry ? entry->Fitted : QIcon();
+    return Picture(index, qGuiApp ? qGuiApp->devicePixelRatio() : 1.0);
 }

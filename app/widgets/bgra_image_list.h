@@ -8,10 +8,10 @@
 
 #include <vector>
 
-// Pictures are numbered from 0 in the order they were added. Each is fitted to the list's size the first time it
-// is asked for (keeping its proportions, centred on transparency), and kept at the screen's pixel ratio and at 1,
-// so that it stays crisp on high-density screens. Fitting late keeps start-up quick: a list of thumbnails that
-// is never shown is never decoded.
+// Pictures are numbered from 0 in the order they were added. Each is fitted to the list's size at a pixel ratio the
+// first time it is asked for there (keeping its proportions, centred on transparency), and kept, so that it stays
+// crisp on high-density screens. Fitting late keeps start-up and a list's first showing quick: a thumbnail that is
+// never painted is never decoded, and a screen of one density never decodes the pictures made for another.
 class TBGRAImageList {
 public:
     TBGRAImageList(QString name, QSize size);
@@ -25,24 +25,24 @@ public:
     // Each returns the new picture's number.
     int Add(const QPixmap& picture);
     int Add(const QIcon& picture);
-    // A picture read from a file (or resource) only when it is first asked for; a "@2x" twin serves dense screens.
+    // A picture read from a file (or resource) only when it is first asked for; a "@2x" twin serves screens at
+    // least half as dense again.
     int AddFile(const QString& fileName);
 
-    // The picture at the screen's pixel ratio; a null pixmap for a number out of range.
+    // The picture at a pixel ratio, that of the device it is painted on; a null pixmap for a number out of range.
+    QPixmap Picture(int index, qreal ratio) const;
+    // The picture at the screen's pixel ratio.
     QPixmap Picture(int index) const;
-    // The picture at every kept pixel ratio; a null icon for a number out of range.
-    QIcon Icon(int index) const;
 
 private:
     struct TEntry {
-        QIcon Source;     // null until loaded, for a picture added by file name
-        QString FileName; // where a picture added by file name comes from
-        QIcon Fitted;     // null until first asked for
-        QPixmap AtScreen; // null until first asked for
+        QIcon Source;     // for a picture added as a pixmap or icon
+        QString FileName; // for a picture added by file name
+        // One for each pixel ratio it was asked for at; a screen of one density asks at one.
+        std::vector<QPixmap> Fitted;
     };
 
-    QPixmap Fit(const QIcon& source, qreal ratio) const;
-    const TEntry* Fitted(int index) const;
+    QPixmap Fit(QPixmap best, qreal ratio) const;
 
     QString m_name;
     QSize m_size;

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 
 #include "list_view.h"
 #include "widgets/bgra_image_list.h"
@@ -182,6 +183,43 @@ TEST(ListView, CaptionsStayInTheirCellsAndShowWholeWhenSelected) {
     image = view.viewport()->grab().toImage();
     EXPECT_FALSE(InkIn(image, moreLines));
     EXPECT_FALSE(ColourIn(image, first, highlight));
+}
+
+// Each entry shows the picture of the list given last whose number it holds, none where that list has no such
+// picture; giving the list another one shows that one's pictures at once.
+TEST(ListView, ShowsThePictureOfEachEntrysNumberFromTheListGiven) {
+    const auto listOf = [](std::initializer_list<QColor> colours) {
+        auto list = std::make_unique<TBGRAImageList>(QStringLiteral("solid"), QSize(32, 32));
+        for (const QColor& colour : colours) {
+            QPixmap square(32, 32);
+            square.fill(colour);
+            list->Add(square);
+        }
+        return list;
+    };
+    const QColor green(0, 0xFF, 0), red(0xFF, 0, 0), blue(0, 0, 0xFF);
+    const auto one = listOf({green});
+    const auto two = listOf({red, blue});
+    TListView view;
+    Dress(view, *one, QColor(0, 0, 0xC0));
+    view.AddItem(QStringLiteral("First"), 0);
+    view.AddItem(QStringLiteral("Second"), 1);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    const QRect cells[] = {view.visualItemRect(view.item(0)), view.visualItemRect(view.item(1))};
+
+    QImage image = view.viewport()->grab().toImage();
+    EXPECT_EQ(ColourBounds(image, cells[0], green).size(), QSize(32, 32));
+    for (const QColor& colour : {green, red, blue})
+        EXPECT_FALSE(ColourIn(image, cells[1], colour));
+
+    view.SetLargeImages(two.get());
+    QCoreApplication::processEvents();
+    const QRect area(view.viewport()->mapTo(&view, QPoint(0, 0)), view.viewport()->size());
+    image = view.screen()->grabWindow(view.winId(), area.x(), area.y(), area.width(), area.height()).toImage();
+    EXPECT_EQ(ColourBounds(image, cells[0], red).size(), QSize(32, 32));
+    EXPECT_EQ(ColourBounds(image, cells[1], blue).size(), QSize(32, 32));
+    EXPECT_FALSE(ColourIn(image, cells[0], green));
 }
 
 // A list on screen grows entry by entry: each appended entry is painted at once, with one paint, before the next

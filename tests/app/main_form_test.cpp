@@ -89,7 +89,6 @@ TEST_F(MainFormTest, StartsOnTheGraphicsPageWithTheGraphicsEntries) {
     for (int i = 0; i < form->ItemsView->count(); ++i)
         EXPECT_EQ(TListView::ImageIndex(form->ItemsView->item(i)), 0);
     EXPECT_EQ(form->ItemsView->LargeImages(), form->Stars.get());
-    EXPECT_FALSE(form->ItemsView->item(0)->icon().isNull());
 }
 
 struct ListButton {

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 QPixmap Solid(QSize size, const QColor& colour) {
@@ -37,12 +39,15 @@ TEST(BGRAImageList, NumbersPicturesInOrderAtTheListsSize) {
         const QPixmap picture = list.Picture(i);
         EXPECT_EQ(LogicalSize(picture), QSize(80, 80));
         EXPECT_EQ(picture.toImage().pixelColor(40, 40), colours[i]) << "picture " << i;
-        EXPECT_FALSE(list.Icon(i).isNull());
-        EXPECT_EQ(list.Icon(i).pixmap(QSize(80, 80)).toImage().pixelColor(10, 10), colours[i]);
+        // At another pixel ratio: as many more pixels, the same size on screen.
+        const QPixmap dense = list.Picture(i, 2.0);
+        EXPECT_EQ(dense.size(), QSize(160, 160));
+        EXPECT_EQ(LogicalSize(dense), QSize(80, 80));
+        EXPECT_EQ(dense.toImage().pixelColor(10, 10), colours[i]);
     }
     for (int bad : {-1, 3, 100}) {
         EXPECT_TRUE(list.Picture(bad).isNull());
-        EXPECT_TRUE(list.Icon(bad).isNull());
+        EXPECT_TRUE(list.Picture(bad, 2.0).isNull());
     }
 }
 
@@ -77,7 +82,37 @@ TEST(BGRAImageList, PicturesAddedByFileNameAreReadWhenFirstAskedFor) {
     const QImage shown = list.Picture(0).toImage();
     EXPECT_EQ(LogicalSize(list.Picture(0)), QSize(80, 80));
     EXPECT_EQ(shown.pixelColor(shown.width() / 2, shown.height() / 2), QColor(Qt::magenta));
-    EXPECT_FALSE(list.Icon(0).isNull());
+}
+
+// A picture added by file name is read at each pixel ratio from the one file that serves it: its "@2x" twin for a
+// ratio nearer 2 than 1, itself otherwise; the other file is never read, so a list whose twins alone exist still
+// shows on a dense screen.
+TEST(BGRAImageList, ReadsOnlyTheFileThatServesARatio) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    ASSERT_TRUE(Solid(QSize(80, 80), Qt::magenta).save(folder.filePath(QStringLiteral("both.png"))));
+    ASSERT_TRUE(Solid(QSize(160, 160), Qt::green).save(folder.filePath(QStringLiteral("both@2x.png"))));
+    ASSERT_TRUE(Solid(QSize(160, 160), Qt::green).save(folder.filePath(QStringLiteral("twin@2x.png"))));
+    TBGRAImageList list(QStringLiteral("Codecanyon"), QSize(80, 80));
+    list.AddFile(folder.filePath(QStringLiteral("both.png")));
+    list.AddFile(folder.filePath(QStringLiteral("twin.png"))); // only its twin exists
+    const QColor clear(0, 0, 0, 0);
+    const struct {
+        qreal ratio;
+        QColor both, twin;
+    } cases[] = {{1.0, Qt::magenta, clear},    {1.25, Qt::magenta, clear},  {1.5, Qt::magenta, clear},
+                 {1.75, Qt::green, Qt::green}, {2.0, Qt::green, Qt::green}, {3.0, Qt::green, Qt::green}};
+    for (const auto& [ratio, both, twin] : cases) {
+        SCOPED_TRACE(ratio);
+        const int side = static_cast<int>(std::lround(80 * ratio));
+        const QPixmap pictures[] = {list.Picture(0, ratio), list.Picture(1, ratio)};
+        for (const QPixmap& picture : pictures) {
+            EXPECT_EQ(picture.size(), QSize(side, side));
+            EXPECT_EQ(LogicalSize(picture), QSize(80, 80));
+        }
+        EXPECT_EQ(pictures[0].toImage().pixelColor(side / 2, side / 2), both);
+        EXPECT_EQ(pictures[1].toImage().pixelColor(side / 2, side / 2), twin);
+    }
 }
 
 // A picture added by file name shows its "@2x" twin on a screen nearer twice as dense than as dense as its own, and
