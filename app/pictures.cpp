@@ -57,9 +57,9 @@ QStringList ThumbnailPaths(QStringView imageList) {
     const QString folder = QStringLiteral(":/thumbnails/") + imageList.toString();
     const QStringList files = TResourceFolder(folder).children();
     const auto count = std::count_if(files.begin(), files.end(), [](const QString& file) {
-        return file.endsWith(QLatin1String(".png")) && !file.contains(u'@');
+        return file.endsWith(QLatin1String(".indexed")) && !file.contains(u'@');
     });
     for (qsizetype i = 0; i < count; ++i)
-        paths.append(QStringLiteral("%1/%2.png").arg(folder).arg(i));
+        paths.append(QStringLiteral("%1/%2.indexed").arg(folder).arg(i));
     return paths;
 }

@@ -20,7 +20,7 @@ void ApplyPictures(QWidget* window);
 // Side of a thumbnail in device-independent pixels.
 inline constexpr int ThumbnailSide = 80;
 
-// Resource paths of an image list's thumbnails, ":/thumbnails/<list>/<index>.png", each with its twice-as-large twin
-// beside it ending in "@2x.png". The thumbnail at `index` belongs to the entry at the same position of the list's
-// top list. Empty for a list that has none.
+// Resource paths of an image list's thumbnails, ":/thumbnails/<list>/<index>.indexed", each with its twice-as-large
+// twin beside it ending in "@2x.indexed". The thumbnail at `index` belongs to the entry at the same position of the
+// list's top list. Empty for a list that has none.
 QStringList ThumbnailPaths(QStringView imageList);

@@ -9,6 +9,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -22,15 +23,52 @@ QString FileFor(const QString& fileName, qreal ratio) {
     return QFile::exists(twin) ? twin : fileName;
 }
 
-// A picture file read in the format its name says: left to guess, the toolkit asks every image plugin whether it
-// knows the bytes, which cost a quarter of reading the first top list's thumbnails.
-QPixmap ReadFile(const QString& path) {
-    QImageReader reader(path, QFileInfo(path).suffix().toLatin1());
-    reader.setAutoDetectImageFormat(false);
-    return QPixmap::fromImage(reader.read());
+// A picture in 256 colours: its width and height, the colours as premultiplied ARGB words, then each pixel's colour
+// number, row after row; the words in the byte order of the machine that built the program. Read straight into the
+// toolkit's own pixel format: a palette PNG file cost twice as much, its reader inflating row by row, checking each
+// pixel's number and handing over an image to be converted again.
+QImage ReadIndexed(const QString& fileName) {
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.readAll();
+    quint32 size[2] = {};
+    QRgb colours[256] = {};
+    constexpr qsizetype Head = sizeof size + sizeof colours;
+    if (bytes.size() < Head)
+        return {};
+    std::memcpy(size, bytes.constData(), sizeof size);
+    std::memcpy(colours, bytes.constData() + sizeof size, sizeof colours);
+    constexpr quint32 Widest = 1 << 14;
+    if (size[0] == 0 || size[1] == 0 || size[0] > Widest || size[1] > Widest ||
+        bytes.size() - Head != qsizetype(size[0]) * size[1])
+        return {};
+    const int width = static_cast<int>(size[0]);
+    const int height = static_cast<int>(size[1]);
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return {};
+    const auto* number = reinterpret_cast<const uchar*>(bytes.constData()) + Head;
+    for (int y = 0; y < height; ++y) {
+        auto* pixel = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < width; ++x)
+            pixel[x] = colours[*number++];
+    }
+    return image;
 }
 
 } // namespace
+
+// Each read in the format its name says: left to guess, the toolkit asks every image plugin whether it knows the
+// bytes, which cost a quarter of reading the first top list's thumbnails.
+QImage ReadPictureFile(const QString& fileName) {
+    const QString suffix = QFileInfo(fileName).suffix();
+    if (suffix == QLatin1String("indexed"))
+        return ReadIndexed(fileName);
+    QImageReader reader(fileName, suffix.toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
 
 TBGRAImageList::TBGRAImageList(QString name, QSize size) : m_name(std::move(name)), m_size(size) {}
 
@@ -81,8 +119,8 @@ QPixmap TBGRAImageList::Picture(int index, qreal ratio) const {
         if (fitted.devicePixelRatio() == ratio)
             return fitted;
     // Ask an icon for the exact size, so that drawn (scalable) pictures come out sharp; Fit scales what comes back.
-    QPixmap best =
-        entry.FileName.isEmpty() ? entry.Source.pixmap(m_size, ratio) : ReadFile(FileFor(entry.FileName, ratio));
+    QPixmap best = entry.FileName.isEmpty() ? entry.Source.pixmap(m_size, ratio)
+                                            : QPixmap::fromImage(ReadPictureFile(FileFor(entry.FileName, ratio)));
     entry.Fitted.push_back(Fit(std::move(best), ratio));
     return entry.Fitted.back();
 }

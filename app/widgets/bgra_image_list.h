@@ -2,11 +2,17 @@
 #pragma once
 
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
 
 #include <vector>
+
+// The picture in a file (or resource), read in the format its name ends in: ".indexed" for a picture in 256 colours
+// of its own as the picture packer writes it, any other through the toolkit's image readers. A null image when the
+// file is missing or not such a picture.
+QImage ReadPictureFile(const QString& fileName);
 
 // Pictures are numbered from 0 in the order they were added. Each is fitted to the list's size at a pixel ratio the
 // first time it is asked for there (keeping its proportions, centred on transparency), and kept, so that it stays

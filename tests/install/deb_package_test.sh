@@ -13,7 +13,7 @@ debs=("$scratch"/out/*.deb)
 [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one .deb, found: ${debs[*]}"
 deb=${debs[0]}
 
-# A download of at most 2 MB: the thumbnails, nearly all of it, go in as 8-bit palette PNG.
+# A download of at most 2 MB: the thumbnails, nearly all of it, go in 256 colours each, deflated.
 size=$(stat -c %s "$deb")
 [ "$size" -le 2000000 ] || fail "the package takes $size bytes, more than 2 MB"
 

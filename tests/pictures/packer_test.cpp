@@ -1,17 +1,19 @@
 // The build's packing of the pictures: each window picture becomes premultiplied ARGB words, row after row; each
-// thumbnail an 8-bit palette PNG file.
+// thumbnail a picture in 256 colours of its own, as the program reads it.
 #include <QFile>
 #include <QImage>
-#include <QImageReader>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QProcess>
 #include <QRadialGradient>
+#include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
+
+#include "widgets/bgra_image_list.h"
 
 namespace {
 
@@ -81,11 +83,10 @@ TEST(Packer, WritesNothingWhenAnyPictureCannotBeRead) {
 // Packs the picture into a palette, and reads back what the program reads.
 QImage InPalette(const QImage& picture, QTemporaryDir& dir, const QString& name) {
     const QString png = dir.filePath(name + QStringLiteral(".png"));
-    const QString out = dir.filePath(QStringLiteral("packed/") + name + QStringLiteral(".png"));
+    const QString out = dir.filePath(QStringLiteral("packed/") + name + QStringLiteral(".indexed"));
     if (!picture.save(png, "PNG") || Packer({QStringLiteral("palette"), png, out}) != 0)
         return {};
-    QImageReader reader(out, "png");
-    return reader.read();
+    return ReadPictureFile(out);
 }
 
 int Difference(QRgb a, QRgb b) {
@@ -93,7 +94,8 @@ int Difference(QRgb a, QRgb b) {
                      std::abs(qAlpha(a) - qAlpha(b))});
 }
 
-// A picture of few colours keeps them exactly, partly transparent ones included.
+// A picture of few colours keeps them exactly, partly transparent ones included, and shows them premultiplied, as
+// the toolkit paints them.
 TEST(Packer, KeepsAPictureOfFewColoursExactly) {
     QImage picture(3, 2, QImage::Format_ARGB32);
     const QRgb colours[] = {qRgba(10, 20, 30, 255), qRgba(255, 0, 0, 128),   qRgba(0, 255, 255, 64),
@@ -102,10 +104,10 @@ TEST(Packer, KeepsAPictureOfFewColoursExactly) {
         picture.setPixel(i % 3, i / 3, colours[i]);
     QTemporaryDir dir;
     const QImage packed = InPalette(picture, dir, QStringLiteral("few"));
-    ASSERT_EQ(packed.format(), QImage::Format_Indexed8);
+    ASSERT_EQ(packed.format(), QImage::Format_ARGB32_Premultiplied);
     ASSERT_EQ(packed.size(), picture.size());
     for (int i = 0; i < 6; ++i)
-        EXPECT_EQ(packed.pixel(i % 3, i / 3), colours[i]) << "pixel " << i;
+        EXPECT_EQ(packed.pixel(i % 3, i / 3), qPremultiply(colours[i])) << "pixel " << i;
 }
 
 // A picture of smooth gradients, as a thumbnail's ground, with rounded corners whose edge is partly transparent:
@@ -133,14 +135,15 @@ TEST(Packer, PutsAPictureOfManyColoursInTheNearestOf256) {
     picture = picture.convertToFormat(QImage::Format_ARGB32);
     QTemporaryDir dir;
     const QImage packed = InPalette(picture, dir, QStringLiteral("many"));
-    ASSERT_EQ(packed.format(), QImage::Format_Indexed8);
+    ASSERT_EQ(packed.format(), QImage::Format_ARGB32_Premultiplied);
     ASSERT_EQ(packed.size(), picture.size());
-    EXPECT_LE(packed.colorCount(), 256);
+    QSet<QRgb> shades;
     int worst = 0;
     for (int y = 0; y < Side; ++y) {
         for (int x = 0; x < Side; ++x) {
             const QRgb drawn = picture.pixel(x, y);
             const QRgb shown = packed.pixel(x, y);
+            shades.insert(shown);
             if (qAlpha(drawn) == 0 || qAlpha(drawn) == 255) {
                 ASSERT_EQ(qAlpha(shown), qAlpha(drawn)) << x << "," << y;
             }
@@ -148,9 +151,10 @@ TEST(Packer, PutsAPictureOfManyColoursInTheNearestOf256) {
                 worst = std::max(worst, Difference(drawn, shown));
         }
     }
+    EXPECT_LE(shades.size(), 256);
     EXPECT_LE(worst, 6);
-    EXPECT_EQ(Read(dir.filePath(QStringLiteral("packed/many.png"))),
-              (InPalette(picture, dir, QStringLiteral("many")), Read(dir.filePath(QStringLiteral("packed/many.png")))));
+    const QString packedFile = dir.filePath(QStringLiteral("packed/many.indexed"));
+    EXPECT_EQ(Read(packedFile), (InPalette(picture, dir, QStringLiteral("many")), Read(packedFile)));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "main_form.h"
 #include "marketplaces.h"
 #include "pictures.h"
+#include "widgets/bgra_image_list.h"
 
 #include <QAbstractButton>
 #include <QFile>
@@ -125,11 +126,11 @@ TEST(Thumbnails, EachDecodesAtItsSizeAndTwiceIt) {
         QList<QImage> images;
         for (int i = 0; i < count; ++i) {
             const QString& path = paths[i];
-            ASSERT_EQ(path, QStringLiteral(":/thumbnails/%1/%2.png").arg(list).arg(i));
-            const QImage image(path);
+            ASSERT_EQ(path, QStringLiteral(":/thumbnails/%1/%2.indexed").arg(list).arg(i));
+            const QImage image = ReadPictureFile(path);
             EXPECT_EQ(image.size(), QSize(ThumbnailSide, ThumbnailSide)) << i;
             EXPECT_TRUE(HasInk(image)) << i;
-            EXPECT_EQ(QImage(QString(path).replace(".png", "@2x.png")).size(),
+            EXPECT_EQ(ReadPictureFile(QString(path).replace(".indexed", "@2x.indexed")).size(),
                       QSize(2 * ThumbnailSide, 2 * ThumbnailSide))
                 << i;
             images.append(image);
@@ -138,12 +139,12 @@ TEST(Thumbnails, EachDecodesAtItsSizeAndTwiceIt) {
             for (int j = i + 1; j < images.size(); ++j)
                 EXPECT_NE(images[i], images[j]) << i << " and " << j << " look alike";
         // Every thumbnail of the list is among the paths: none lies beyond the last.
-        EXPECT_FALSE(QFile::exists(QStringLiteral(":/thumbnails/%1/%2.png").arg(list).arg(count)));
+        EXPECT_FALSE(QFile::exists(QStringLiteral(":/thumbnails/%1/%2.indexed").arg(list).arg(count)));
     }
 }
 
 TEST(Thumbnails, OnlyTheMarketplacesImageListsHaveAny) {
-    for (const char16_t* name : {u"Nowhere", u"activeden", u"", u"Activeden/0.png"}) {
+    for (const char16_t* name : {u"Nowhere", u"activeden", u"", u"Activeden/0.indexed"}) {
         EXPECT_EQ(ThumbnailPaths(name), QStringList()) << QString::fromUtf16(name).toStdString();
     }
 }

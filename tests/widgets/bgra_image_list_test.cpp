@@ -1,6 +1,7 @@
 // Trovella widget tests: the image list.
 #include "widgets/bgra_image_list.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -113,6 +114,44 @@ TEST(BGRAImageList, ReadsOnlyTheFileThatServesARatio) {
         EXPECT_EQ(pictures[0].toImage().pixelColor(side / 2, side / 2), both);
         EXPECT_EQ(pictures[1].toImage().pixelColor(side / 2, side / 2), twin);
     }
+}
+
+// An ".indexed" file: width and height, 256 premultiplied colours, one colour number per pixel. Read as it says, or
+// refused whole when its parts do not add up.
+TEST(BGRAImageList, ReadsIndexedFilesAndRefusesMalformedOnes) {
+    QRgb colours[256] = {0, qRgba(0x40, 0x20, 0x10, 0x80)};
+    colours[255] = qRgb(0x12, 0x34, 0x56);
+    const auto file = [&colours](quint32 width, quint32 height, const QByteArray& numbers) {
+        const quint32 size[] = {width, height};
+        QByteArray bytes(reinterpret_cast<const char*>(size), sizeof size);
+        bytes.append(reinterpret_cast<const char*>(colours), sizeof colours);
+        return bytes + numbers;
+    };
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const auto written = [&folder](const QByteArray& bytes) {
+        QFile out(folder.filePath(QStringLiteral("picture.indexed")));
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(bytes) == bytes.size());
+        return out.fileName();
+    };
+
+    const QByteArray numbers("\xff\x01\x00\x01\xff\x00", 6);
+    const QImage image = ReadPictureFile(written(file(3, 2, numbers)));
+    ASSERT_EQ(image.size(), QSize(3, 2));
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(image.pixel(i % 3, i / 3), colours[static_cast<uchar>(numbers[i])]) << "pixel " << i;
+
+    const QByteArray malformed[] = {{},
+                                    file(3, 2, numbers).left(100),
+                                    file(3, 2, numbers.left(5)),
+                                    file(3, 2, numbers + 'x'),
+                                    file(0, 2, {}),
+                                    file(3, 0, {}),
+                                    file(1u << 20, 1, {}),
+                                    file(65536, 65536, {})};
+    for (const QByteArray& bytes : malformed)
+        EXPECT_TRUE(ReadPictureFile(written(bytes)).isNull()) << bytes.size() << " bytes";
+    EXPECT_TRUE(ReadPictureFile(folder.filePath(QStringLiteral("missing.indexed"))).isNull());
 }
 
 // A picture added by file name shows its "@2x" twin on a screen nearer twice as dense than as dense as its own, and

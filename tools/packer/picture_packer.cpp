@@ -3,8 +3,11 @@
 //                                                        pixel an ARGB word in the building machine's byte order:
 //                                                        the toolkit's own pixel format, which the program shows
 //                                                        without decoding or converting anything
-//   trovella_picture_packer palette PNG OUT [PNG OUT]...  each picture as an 8-bit palette PNG file in 256 colours
-//                                                        of its own, a third of the bytes
+//   trovella_picture_packer palette PNG OUT [PNG OUT]...  each picture in 256 colours of its own: its width and
+//                                                        height, the colours as premultiplied ARGB words, then
+//                                                        each pixel's colour number, row after row, the words in
+//                                                        the building machine's byte order; deflated by the
+//                                                        resource compiler, a third of the bytes of the drawing
 //   trovella_picture_packer ico OUT PNG...               a Windows icon holding the PNG images (sides up to 256)
 //   trovella_picture_packer icns OUT PNG...              a macOS icon holding those PNG images it has a chunk
 //                                                        type for (16, 32, 64, 128, 256, 512, 1024)
@@ -16,7 +19,6 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
-#include <QImageWriter>
 #include <QSaveFile>
 #include <QString>
 
@@ -93,13 +95,17 @@ QByteArray PremultipliedRows(const QImage& picture) {
     return bytes;
 }
 
-QByteArray PalettePng(const QImage& picture) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "png");
-    writer.setQuality(0); // the smallest file
-    return writer.write(InPalette(picture)) ? bytes : QByteArray();
+QByteArray Indexed(const QImage& picture) {
+    const QImage image = InPalette(picture);
+    const quint32 size[] = {static_cast<quint32>(image.width()), static_cast<quint32>(image.height())};
+    QRgb colours[256] = {};
+    for (int i = 0; i < image.colorCount(); ++i)
+        colours[i] = qPremultiply(image.color(i));
+    QByteArray bytes(reinterpret_cast<const char*>(size), sizeof size);
+    bytes.append(reinterpret_cast<const char*>(colours), sizeof colours);
+    for (int y = 0; y < image.height(); ++y)
+        bytes.append(reinterpret_cast<const char*>(image.constScanLine(y)), image.width());
+    return bytes;
 }
 
 void AppendLE(QByteArray& out, quint32 value, int bytes) {
@@ -187,7 +193,7 @@ int main(int argc, char* argv[]) {
     if (mode == QLatin1String("pixels"))
         return PackEach(args, mode, PremultipliedRows);
     if (mode == QLatin1String("palette"))
-        return PackEach(args, mode, PalettePng);
+        return PackEach(args, mode, Indexed);
     if ((mode == QLatin1String("ico") || mode == QLatin1String("icns")) && !args.isEmpty())
         return Icon(mode, args.takeFirst(), args);
     return Fail(QStringLiteral("usage: trovella_picture_packer pixels PNG OUT [PNG OUT]... | palette PNG OUT "
