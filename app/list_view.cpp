@@ -229,16 +229,12 @@ void TListView::resizeEvent(QResizeEvent* event) {
 
 void TListView::paintEvent(QPaintEvent* event) {
     ++m_paintCount;
-    // Laying out an appended entry marks the whole area for painting, but the entries before it are painted
-    // already and did not change: painting each of them again after every entry cost most of a long fill.
-    const QRegion region = m_appendedCell.isNull() ? event->region() : event->region() & m_appendedCell;
     {
         QPainter ground(viewport());
-        for (const QRect& part : region)
+        for (const QRect& part : event->region())
             ground.fillRect(part, palette().brush(QPalette::Base));
     }
-    QPaintEvent entries(region);
-    QListWidget::paintEvent(&entries);
+    QListWidget::paintEvent(event);
     QPainter painter(viewport());
     for (const QListWidgetItem* entry : selectedItems())
         m_delegate->PaintWholeCaption(&painter, visualItemRect(entry), entry->text(), font(), palette());
@@ -315,13 +311,24 @@ QListWidgetItem* TListView::AppendAndPaint(const QString& caption, int imageInde
     if (!isVisible())
         return entry;
     const QSize area = viewport()->size();
+    const int reach = verticalScrollBar()->maximum();
+    // Laying out marks the whole entries' area for painting, but the entries before this one are painted already and
+    // did not change: painting them again after every entry cost most of a long fill, and handing the whole area to
+    // the window system again cost an X server as much again on a dense screen.
+    const bool disabled = viewport()->testAttribute(Qt::WA_UpdatesDisabled);
+    viewport()->setAttribute(Qt::WA_UpdatesDisabled);
     doItemsLayout();
+    viewport()->setAttribute(Qt::WA_UpdatesDisabled, disabled);
     // The first entry of a fill paints the whole area anew, since the entries it replaces are gone, and so does an
-    // entry that makes a scroll bar come or go, which changes the area.
-    if (count() > 1 && viewport()->size() == area)
-        m_appendedCell = visualItemRect(entry);
-    viewport()->repaint(visualItemRect(entry));
-    m_appendedCell = QRect();
+    // entry that makes a scroll bar come or go, which changes the area. Below the fold, an entry shows only in the
+    // scroll bar, when it starts a row.
+    const QRect cell = visualItemRect(entry);
+    if (count() == 1 || viewport()->size() != area)
+        viewport()->repaint();
+    else if (cell.intersects(viewport()->rect()))
+        viewport()->repaint(cell);
+    else if (verticalScrollBar()->maximum() != reach)
+        verticalScrollBar()->repaint();
     return entry;
 }
 

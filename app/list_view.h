@@ -77,8 +77,9 @@ public:
 
     // Appends an entry with its caption and picture number.
     QListWidgetItem* AddItem(const QString& caption, int imageIndex);
-    // Appends an entry, and when the list is on screen lays it out and paints it at once, before anything else
-    // happens. A list that is not on screen yet is laid out once, when it shows.
+    // Appends an entry, and when the list is on screen lays it out and paints what it changed at once, before
+    // anything else happens: its cell, or below the fold the scroll bar when the entry starts a row. A list that is
+    // not on screen yet is laid out once, when it shows.
     QListWidgetItem* AppendAndPaint(const QString& caption, int imageIndex);
     // How many times the entries' area has been painted.
     int PaintCount() const { return m_paintCount; }
@@ -117,6 +118,4 @@ private:
     bool m_menuFromKeyboard = false;
     quint64 m_filling = 0;
     int m_paintCount = 0;
-    // While an entry is appended to a list on screen: its cell, the only part of the entries' area that changed.
-    QRect m_appendedCell;
 };

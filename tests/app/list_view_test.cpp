@@ -222,8 +222,34 @@ TEST(ListView, ShowsThePictureOfEachEntrysNumberFromTheListGiven) {
     EXPECT_FALSE(ColourIn(image, cells[0], green));
 }
 
-// A list on screen grows entry by entry: each appended entry is painted at once, with one paint, before the next
-// comes; the entries before it are not painted again, and what the window holds after the last one is the whole list
+// Counts the paint events a widget receives.
+class TPaintCounter : public QObject {
+public:
+    explicit TPaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int Count() const { return m_count; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        m_count += event->type() == QEvent::Paint;
+        return false;
+    }
+
+private:
+    int m_count = 0;
+};
+
+// What the window shows of a widget, as the window system holds it.
+QImage Held(const QWidget& widget) {
+    const QPoint at = widget.mapTo(widget.window(), QPoint(0, 0));
+    return widget.screen()
+        ->grabWindow(widget.window()->winId(), at.x(), at.y(), widget.width(), widget.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// A list on screen grows entry by entry: each appended entry that shows is painted at once, with one paint, before
+// the next comes; the entries before it are not painted again. Below the fold an entry shows only in the scroll bar,
+// which is painted at once when the entry starts a row. What the window holds after the last entry is the whole list
 // as a full painting shows it, scroll bar come and all.
 TEST(ListView, PaintsEachAppendedEntryAtOnceAndOnce) {
     TBGRAImageList pictures(QStringLiteral("square"), QSize(32, 32));
@@ -237,25 +263,32 @@ TEST(ListView, PaintsEachAppendedEntryAtOnceAndOnce) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
     view.clearFocus();
     QCoreApplication::processEvents();
+    QScrollBar* bar = view.verticalScrollBar();
+    const TPaintCounter barPaints(bar);
 
-    // Long enough for the scroll bar to come, then short enough for it to go.
-    for (const int entries : {22, 3}) {
+    // Long enough for the scroll bar to come and for two rows below the fold, then short enough for it to go.
+    for (const int entries : {27, 3}) {
         SCOPED_TRACE(entries);
         view.clear();
+        int below = 0;
         for (int i = 0; i < entries; ++i) {
+            SCOPED_TRACE(i + 1);
             const int painted = view.PaintCount();
-            view.AppendAndPaint(QStringLiteral("Entry number %1").arg(i + 1), 0);
-            EXPECT_EQ(view.PaintCount(), painted + 1) << "entry " << i + 1;
+            const int barPainted = barPaints.Count();
+            const int reach = bar->maximum();
+            const QListWidgetItem* entry = view.AppendAndPaint(QStringLiteral("Entry number %1").arg(i + 1), 0);
+            const bool shows = view.visualItemRect(entry).intersects(view.viewport()->rect());
+            EXPECT_EQ(view.PaintCount(), painted + (shows ? 1 : 0));
+            if (shows)
+                continue;
+            ++below;
+            EXPECT_EQ(barPaints.Count() > barPainted, bar->maximum() != reach);
+            EXPECT_EQ(Held(*bar), bar->grab().toImage().convertToFormat(QImage::Format_RGB32));
         }
-        const QRect area(view.viewport()->mapTo(&view, QPoint(0, 0)), view.viewport()->size());
-        const QImage held = view.screen()
-                                ->grabWindow(view.winId(), area.x(), area.y(), area.width(), area.height())
-                                .toImage()
-                                .convertToFormat(QImage::Format_RGB32);
-        const QImage whole = view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        EXPECT_EQ(held, whole);
+        EXPECT_EQ(below > 0, entries == 27);
+        EXPECT_EQ(Held(*view.viewport()), view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32));
         QCoreApplication::processEvents();
-        EXPECT_EQ(view.verticalScrollBar()->isVisible(), entries == 22);
+        EXPECT_EQ(bar->isVisible(), entries == 27);
     }
 }
 

@@ -161,8 +161,13 @@ TEST_F(MainFormTest, EveryListButtonShowsItsPageListAndPictures) {
         QCoreApplication::processEvents();
         const int painted = form->ItemsView->PaintCount();
         Click(row.button);
-        // The list is painted once after each entry, before the click returns to the event loop.
-        EXPECT_EQ(form->ItemsView->PaintCount() - painted, form->ItemsView->count());
+        // The list is painted once after each entry that shows, before the click returns to the event loop.
+        int shown = 0;
+        for (int i = 0; i < form->ItemsView->count(); ++i)
+            shown += form->ItemsView->visualItemRect(form->ItemsView->item(i))
+                         .intersects(form->ItemsView->viewport()->rect());
+        EXPECT_GT(shown, 0);
+        EXPECT_EQ(form->ItemsView->PaintCount() - painted, shown);
         EXPECT_EQ(form->TheTabs->currentIndex(), row.page);
         const TCatalogXML* document = row.topList ? ExtraDocument.get() : ItemsDocument.get();
         const TCatalogXMLElem* element = document->Root()->Items()->ItemNamed(row.element);
