@@ -314,7 +314,8 @@ QListWidgetItem* TListView::AppendAndPaint(const QString& caption, int imageInde
     const int reach = verticalScrollBar()->maximum();
     // Laying out marks the whole entries' area for painting, but the entries before this one are painted already and
     // did not change: painting them again after every entry cost most of a long fill, and handing the whole area to
-    // the window system again cost an X server as much again on a dense screen.
+    // the window system again cost an X server as much again on a dense screen. The attribute itself, not
+    // setUpdatesEnabled(), which marks the whole area again when it turns updates back on.
     const bool disabled = viewport()->testAttribute(Qt::WA_UpdatesDisabled);
     viewport()->setAttribute(Qt::WA_UpdatesDisabled);
     doItemsLayout();
